@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace lotto {
+
+// xoshiro128** (Blackman and Vigna): 128 bits of state, so that a full reseed costs a few
+// nanoseconds where a Mersenne Twister's costs microseconds; "Draw ALL" reseeds six times a click.
+class Xoshiro128 {
+public:
+    using result_type = std::uint32_t;
+
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+
+    explicit Xoshiro128(std::uint32_t seed)
+    {
+        std::seed_seq sequence{seed};
+        this->seed(sequence);
+    }
+
+    void seed(std::seed_seq &sequence)
+    {
+        sequence.generate(m_state.begin(), m_state.end());
+        // The all-zero state is the one state the generator never leaves.
+        if (m_state == std::array<std::uint32_t, 4>{})
+            m_state[0] = 1;
+    }
+
+    result_type operator()()
+    {
+        const std::uint32_t result = rotateLeft(m_state[1] * 5, 7) * 9;
+        const std::uint32_t t = m_state[1] << 9;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = rotateLeft(m_state[3], 11);
+        return result;
+    }
+
+private:
+    static constexpr std::uint32_t rotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+    std::array<std::uint32_t, 4> m_state{};
+};
+
+} // namespace lotto
