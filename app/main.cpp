@@ -1,0 +1,21 @@
+#include "clock_random_source.h"
+#include "program.h"
+#include "toolkit.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lotto"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+
+    lotto::ClockRandomSource random;
+    Toolkit toolkit;
+    Program program(toolkit, random);
+    if (!toolkit.run([&] { program.start(); }))
+        return EXIT_FAILURE;
+    return QApplication::exec();
+}

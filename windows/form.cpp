@@ -1,0 +1,141 @@
+#include "form.h"
+
+#include "background_picture.h"
+#include "fonts.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QColor toQColor(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// Lines of fixed texts end in CR LF; the edit box takes a bare LF as its line end.
+QString withoutCarriageReturns(const char *text)
+{
+    return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QWidget *createControl(const Control &control, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignCenter);
+        if (control.background) {
+            label->setAutoFillBackground(true);
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
+        return label;
+    }
+    case Kind::NumberBox: {
+        auto *box = new QLineEdit(caption, parent);
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
+    case Kind::PushButton: {
+        auto *button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Kind::TextBox: {
+        auto *box = new QPlainTextEdit(withoutCarriageReturns(control.caption), parent);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setTabChangesFocus(true);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+void applyBackground(QWidget *widget, const Rgb &rgb)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), toQColor(rgb));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+Form::Form(const WindowDescription &description) : m_description(description)
+{
+    setObjectName(QString::fromLatin1(description.name));
+    setWindowTitle(QString::fromUtf8(description.caption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(toQFont(description.font));
+    resize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+
+    m_controls.reserve(description.controls.size());
+    for (const Control &control : description.controls) {
+        QWidget *widget = createControl(control, this);
+        widget->setObjectName(QString::fromLatin1(control.name));
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName ? control.accessibleName : control.caption));
+        widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
+                            twipsToPixels(control.width), twipsToPixels(control.height));
+        if (control.font)
+            widget->setFont(toQFont(*control.font));
+        if (control.background)
+            applyBackground(widget, *control.background);
+        m_controls.push_back(widget);
+    }
+
+    std::vector<std::pair<int, QWidget *>> focusChain;
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (m_controls[i]->focusPolicy() != Qt::NoFocus)
+            focusChain.emplace_back(description.controls[i].focusOrder, m_controls[i]);
+    std::ranges::sort(focusChain);
+    for (std::size_t i = 1; i < focusChain.size(); ++i)
+        setTabOrder(focusChain[i - 1].second, focusChain[i].second);
+    if (!focusChain.empty())
+        focusChain.front().second->setFocus();
+}
+
+QWidget *Form::control(const char *name) const
+{
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (std::strcmp(m_description.controls[i].name, name) == 0)
+            return m_controls[i];
+    return nullptr;
+}
+
+QAbstractButton *Form::button(const char *name) const
+{
+    return qobject_cast<QAbstractButton *>(control(name));
+}
+
+QLineEdit *Form::numberBox(const char *name) const
+{
+    return qobject_cast<QLineEdit *>(control(name));
+}
+
+void Form::unload()
+{
+    hide();
+    destroy();
+    deleteLater();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_description.background));
+    painter.drawImage(0, 0, backgroundPicture());
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedThroughFrame();
+}

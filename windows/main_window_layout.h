@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fonts.h"
+#include "window_description.h"
+
+#include <array>
+
+// LottoOrvel: six number boxes 960 twips apart, a draw button centred under each, the command
+// buttons 1440 twips apart with "END Lotto" alone below "CLEAR ALL".
+inline constexpr Rgb orange{255, 128, 0};
+inline constexpr Rgb yellow{255, 255, 0};
+inline constexpr Rgb pink{255, 192, 192};
+
+inline constexpr std::array lottoOrvelControls = {
+    //      name        kind              left   top  width height caption                  font                 colour  focus
+    Control{"Label1",   Kind::Label,       720,  360, 4455,  615, "LOTTO PROGRAM - V 2.0", comicSansBold14,     yellow, 13},
+    Control{"Text1",    Kind::NumberBox,   840, 1320,  615,  495, "",                      sansSerif,           pink,    0, "Number 1"},
+    Control{"Text2",    Kind::NumberBox,  1800, 1320,  615,  495, "",                      sansSerif,           pink,    2, "Number 2"},
+    Control{"Text3",    Kind::NumberBox,  2760, 1320,  615,  495, "",                      sansSerif,           pink,    3, "Number 3"},
+    Control{"Text4",    Kind::NumberBox,  3720, 1320,  615,  495, "",                      sansSerif,           pink,    4, "Number 4"},
+    Control{"Text5",    Kind::NumberBox,  4680, 1320,  615,  495, "",                      sansSerif,           pink,    5, "Number 5"},
+    Control{"Text6",    Kind::NumberBox,  5640, 1320,  615,  495, "",                      sansSerif,           pink,    6, "Number 6"},
+    Control{"Cmd1",     Kind::PushButton,  720, 2280,  855,  495, "Draw 1",                sansSerifBoldItalic, {},      1},
+    Control{"Cmd2",     Kind::PushButton, 1680, 2280,  855,  495, "Draw 2",                sansSerifBoldItalic, {},      7},
+    Control{"Cmd3",     Kind::PushButton, 2640, 2280,  855,  495, "Draw 3",                sansSerifBoldItalic, {},      8},
+    Control{"Cmd4",     Kind::PushButton, 3600, 2280,  855,  495, "Draw 4",                sansSerifBoldItalic, {},      9},
+    Control{"Cmd5",     Kind::PushButton, 4560, 2280,  855,  495, "Draw 5",                sansSerifBoldItalic, {},     10},
+    Control{"Cmd6",     Kind::PushButton, 5520, 2280,  855,  495, "Draw 6",                sansSerifBoldItalic, {},     11},
+    Control{"Clearall", Kind::PushButton,  720, 3720, 1215,  495, "CLEAR ALL",             sansSerifBold,       {},     12},
+    Control{"Drawall",  Kind::PushButton, 2160, 3720, 1215,  495, "Draw ALL",              sansSerifBold,       {},     14},
+    Control{"HELP",     Kind::PushButton, 3600, 3720, 1215,  495, "Help/About",            sansSerifBold,       {},     17},
+    Control{"End",      Kind::PushButton,  720, 4800, 1215,  495, "END Lotto",             sansSerifBold,       {},     15},
+    Control{"Label2",   Kind::Label,       600, 7200, 5775,  255, "Lotto 2.0 - (c) 2003 Quillfeather Softworks - free to share", arial, {}, 16},
+};
+
+inline constexpr WindowDescription lottoOrvelDescription{
+    "LottoOrvel", "Lotto 2.0", 7380, 7515, orange, comicSansBold16, lottoOrvelControls,
+};

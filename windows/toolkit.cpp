@@ -1,0 +1,125 @@
+#include "toolkit.h"
+
+#include "fonts.h"
+#include "form.h"
+#include "window_class.h"
+#include "window_description.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace {
+
+QString nameOf(const WindowClass &window) { return QString::fromLatin1(window.description().name); }
+
+} // namespace
+
+Toolkit::Toolkit()
+{
+    // The program decides itself when it ends: a window hidden inside a switch must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+}
+
+void Toolkit::check(Operation operation, bool effectHolds, const QString &what)
+{
+    if (m_failNext == operation) {
+        m_failNext.reset();
+        throw ToolkitFailure((what + QStringLiteral(" failed (injected)")).toStdString());
+    }
+    if (!effectHolds)
+        throw ToolkitFailure((what + QStringLiteral(" failed")).toStdString());
+}
+
+void Toolkit::load(WindowClass &window)
+{
+    check(Operation::Load, !window.isLoaded(), QStringLiteral("Loading window %1").arg(nameOf(window)));
+    auto *form = new Form(window.description());
+    window.m_form = form;
+    ++m_loadedWindows;
+    QObject::connect(form, &Form::closedThroughFrame, form, [this, &window] { closeThroughFrame(window); });
+    window.wire(*form);
+}
+
+void Toolkit::show(WindowClass &window)
+{
+    const QString what = QStringLiteral("Showing window %1").arg(nameOf(window));
+    check(Operation::Show, window.isLoaded(), what);
+    window.form()->show();
+    check(Operation::Show, window.form()->isVisible(), what);
+}
+
+void Toolkit::hide(WindowClass &window)
+{
+    const QString what = QStringLiteral("Hiding window %1").arg(nameOf(window));
+    check(Operation::Hide, window.isLoaded(), what);
+    window.form()->hide();
+    check(Operation::Hide, !window.form()->isVisible(), what);
+}
+
+void Toolkit::unload(WindowClass &window)
+{
+    check(Operation::Unload, window.isLoaded(), QStringLiteral("Unloading window %1").arg(nameOf(window)));
+    Form *form = window.form();
+    window.m_form = nullptr;
+    --m_loadedWindows;
+    form->disconnect(); // a closed frame must not unload the window a second time
+    form->unload();
+}
+
+void Toolkit::setText(QLineEdit &box, const QString &text)
+{
+    const QString what = QStringLiteral("Setting the text of %1").arg(box.objectName());
+    check(Operation::SetText, true, what);
+    box.setText(text);
+    check(Operation::SetText, box.text() == text, what);
+}
+
+void Toolkit::onClick(QAbstractButton &button, std::function<void()> handler)
+{
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [this, handler = std::move(handler)] { run(handler); });
+}
+
+void Toolkit::onClick(QButtonGroup &buttons, std::function<void(int)> handler)
+{
+    QObject::connect(&buttons, &QButtonGroup::idClicked, &buttons,
+                     [this, handler = std::move(handler)](int id) { run([&] { handler(id); }); });
+}
+
+void Toolkit::endProgram()
+{
+    m_ended = true;
+    QCoreApplication::exit(EXIT_SUCCESS);
+}
+
+bool Toolkit::run(const std::function<void()> &handler)
+{
+    if (m_ended)
+        return true;
+    ++m_handlersRunning;
+    try {
+        handler();
+    } catch (const std::exception &failure) {
+        --m_handlersRunning;
+        m_ended = true;
+        QMessageBox::critical(nullptr, QStringLiteral("Lotto 2.0"),
+                              QStringLiteral("Lotto 2.0 has to end because something went wrong:\n%1")
+                                  .arg(QString::fromUtf8(failure.what())));
+        QCoreApplication::exit(EXIT_FAILURE);
+        return false;
+    }
+    --m_handlersRunning;
+    if (m_handlersRunning == 0 && m_loadedWindows == 0)
+        endProgram();
+    return true;
+}
+
+void Toolkit::closeThroughFrame(WindowClass &window)
+{
+    run([&] { unload(window); });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+// A window written down as fixed data: built by one loop, never computed.
+
+struct Rgb {
+    int red, green, blue;
+};
+
+struct Font {
+    const char *face;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+enum class Kind {
+    Label,      // text on a background, never takes the focus
+    NumberBox,  // single-line edit box, text centred
+    PushButton,
+    TextBox,    // multi-line, word-wrapping edit box without scroll bars
+};
+
+struct Control {
+    const char *name;
+    Kind kind;
+    int left, top, width, height; // twips, relative to the client area
+    const char *caption;          // what the control shows when loaded
+    std::optional<Font> font;     // none: the window's font
+    std::optional<Rgb> background; // none: the toolkit's colours
+    int focusOrder;
+    const char *accessibleName = nullptr; // none: the caption
+};
+
+struct WindowDescription {
+    const char *name;
+    const char *caption;
+    int clientWidth, clientHeight; // twips
+    Rgb background;
+    Font font;
+    std::span<const Control> controls;
+};
