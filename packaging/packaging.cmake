@@ -1,0 +1,1 @@
+# Installation, packaging and release hardening.
