@@ -26,8 +26,8 @@ public:
     // Loads LottoOrvel and shows it; nothing else happens at start-up.
     void start();
 
-    LottoOrvel &lottoOrvel() { return m_lottoOrvel; }
-    Help1 &help1() { return m_help1; }
+    const LottoOrvel &lottoOrvel() const { return m_lottoOrvel; }
+    const Help1 &help1() const { return m_help1; }
 
 private:
     void switchWindows(WindowClass &from, WindowClass &to);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "form.h"
+#include "program.h"
+#include "random_source.h"
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The program as app/main.cpp puts it together, started, with a random source of the test's.
+struct LottoSession {
+    explicit LottoSession(lotto::RandomSource &random) : program(toolkit, random)
+    {
+        started = toolkit.run([this] { program.start(); });
+    }
+
+    Form *mainForm() const { return program.lottoOrvel().form(); }
+    Form *helpForm() const { return program.help1().form(); }
+
+    // The form loaded now; at most one is.
+    Form *loadedForm() const { return mainForm() ? mainForm() : helpForm(); }
+
+    QLineEdit *box(int position) const
+    {
+        return mainForm()->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(position));
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (int position = 1; position <= 6; ++position)
+            texts << box(position)->text();
+        return texts;
+    }
+
+    // Clicks the button of the loaded form as the user does, then lets a form unloaded by the
+    // click go, as the event loop would once the click's event is over.
+    void click(const char *name) const
+    {
+        auto *button = loadedForm()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Toolkit toolkit;
+    Program program;
+    bool started = false;
+};
+
+// Runs `steps` inside the application's event loop and returns the status the program ended
+// with; the text of a message box shown on the way lands in `message` and the box is closed.
+inline int runUntilProgramEnds(const std::function<void()> &steps, QString *message = nullptr)
+{
+    QTimer messageWatcher;
+    QObject::connect(&messageWatcher, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (message)
+                *message = box->text();
+            box->accept();
+        }
+    });
+    messageWatcher.start(10);
+    QTimer::singleShot(0, steps);
+    QTimer watchdog; // for a program that never ends
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+    watchdog.start(10'000);
+    return QCoreApplication::exec();
+}

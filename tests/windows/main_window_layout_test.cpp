@@ -1,0 +1,223 @@
+// What the main window looks like when it opens: every control's place, caption, font and
+// colour, the focus order, and the pixels of the background. Run at scale factors 1 and 2.
+#include "background_picture.h"
+#include "lotto_session.h"
+#include "scripted_fakes.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ExpectedFont {
+    QString face;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+const ExpectedFont boxFont{u"MS Sans Serif"_s, 8.25, false, false};
+const ExpectedFont drawFont{u"MS Sans Serif"_s, 8.25, true, true};
+const ExpectedFont commandFont{u"MS Sans Serif"_s, 8.25, true, false};
+const QColor pink(255, 192, 192);
+
+// The free look-alike installed where the face itself is missing.
+const QHash<QString, QString> lookAlikes = {
+    {u"Comic Sans MS"_s, u"Comic Neue"_s}, {u"MS Sans Serif"_s, u"Liberation Sans"_s}, {u"Arial"_s, u"Liberation Sans"_s}};
+
+QColor pixelAt(const QImage &image, QPoint logical)
+{
+    return image.pixelColor(logical * image.devicePixelRatio());
+}
+
+} // namespace
+
+class MainWindowLayoutTest : public QObject {
+    Q_OBJECT
+
+    EventLog m_log;
+    ScriptedRandomSource m_random{m_log, {}};
+    std::unique_ptr<LottoSession> m_session;
+
+    QWidget *control(const QString &name) const { return m_session->mainForm()->findChild<QWidget *>(name); }
+
+private slots:
+    void init()
+    {
+        m_session = std::make_unique<LottoSession>(m_random);
+        QVERIFY(QTest::qWaitForWindowExposed(m_session->mainForm()));
+    }
+    void cleanup() { m_session.reset(); }
+
+    void shouldOpenWithCaptionClientSizeAndFrame()
+    {
+        Form *form = m_session->mainForm();
+        QCOMPARE(form->objectName(), u"LottoOrvel"_s);
+        QCOMPARE(form->windowTitle(), u"Lotto 2.0"_s);
+        QCOMPARE(form->size(), QSize(492, 501));
+        const Qt::WindowFlags flags = form->windowHandle()->flags();
+        QVERIFY(form->minimumSize() != form->maximumSize()); // resizable
+        QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
+        QVERIFY(form->isWindow() && !form->isModal() && form->parentWidget() == nullptr);
+    }
+
+    void shouldPlaceEveryControl_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("accessibleName");
+        // name                                  caption                     left top  w   h
+        QTest::newRow("Label1") << u"LOTTO PROGRAM - V 2.0"_s << QRect(48, 24, 297, 41) << u"LOTTO PROGRAM - V 2.0"_s;
+        QTest::newRow("Text1") << u""_s << QRect(56, 88, 41, 33) << u"Number 1"_s;
+        QTest::newRow("Text2") << u""_s << QRect(120, 88, 41, 33) << u"Number 2"_s;
+        QTest::newRow("Text3") << u""_s << QRect(184, 88, 41, 33) << u"Number 3"_s;
+        QTest::newRow("Text4") << u""_s << QRect(248, 88, 41, 33) << u"Number 4"_s;
+        QTest::newRow("Text5") << u""_s << QRect(312, 88, 41, 33) << u"Number 5"_s;
+        QTest::newRow("Text6") << u""_s << QRect(376, 88, 41, 33) << u"Number 6"_s;
+        QTest::newRow("Cmd1") << u"Draw 1"_s << QRect(48, 152, 57, 33) << u"Draw 1"_s;
+        QTest::newRow("Cmd2") << u"Draw 2"_s << QRect(112, 152, 57, 33) << u"Draw 2"_s;
+        QTest::newRow("Cmd3") << u"Draw 3"_s << QRect(176, 152, 57, 33) << u"Draw 3"_s;
+        QTest::newRow("Cmd4") << u"Draw 4"_s << QRect(240, 152, 57, 33) << u"Draw 4"_s;
+        QTest::newRow("Cmd5") << u"Draw 5"_s << QRect(304, 152, 57, 33) << u"Draw 5"_s;
+        QTest::newRow("Cmd6") << u"Draw 6"_s << QRect(368, 152, 57, 33) << u"Draw 6"_s;
+        QTest::newRow("Clearall") << u"CLEAR ALL"_s << QRect(48, 248, 81, 33) << u"CLEAR ALL"_s;
+        QTest::newRow("Drawall") << u"Draw ALL"_s << QRect(144, 248, 81, 33) << u"Draw ALL"_s;
+        QTest::newRow("HELP") << u"Help/About"_s << QRect(240, 248, 81, 33) << u"Help/About"_s;
+        QTest::newRow("End") << u"END Lotto"_s << QRect(48, 320, 81, 33) << u"END Lotto"_s;
+        QTest::newRow("Label2") << QString() << QRect(40, 480, 385, 17) << QString();
+    }
+
+    void shouldPlaceEveryControl()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, accessibleName);
+        QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            QCOMPARE(box->text(), caption); // empty, not a space
+            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            QVERIFY(!box->isReadOnly());
+        } else if (!caption.isNull()) {
+            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+        }
+        if (!accessibleName.isNull())
+            QCOMPARE(widget->accessibleName(), accessibleName);
+    }
+
+    void shouldKeepTheCreditNoticeOnOneLine()
+    {
+        auto *credit = qobject_cast<QLabel *>(control(u"Label2"_s));
+        QVERIFY(!credit->text().isEmpty() && !credit->text().contains(u'\n'));
+        QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->width());
+        QCOMPARE(credit->accessibleName(), credit->text());
+    }
+
+    void shouldAskForTheFontsOfTheLayout_data()
+    {
+        QTest::addColumn<ExpectedFont>("font");
+        QTest::newRow("Label1") << ExpectedFont{u"Comic Sans MS"_s, 14.25, true, false};
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+            QTest::newRow(box) << boxFont;
+        for (const char *draw : {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6"})
+            QTest::newRow(draw) << drawFont;
+        for (const char *command : {"Clearall", "Drawall", "HELP", "End"})
+            QTest::newRow(command) << commandFont;
+        QTest::newRow("Label2") << ExpectedFont{u"Arial"_s, 8.25, false, false};
+    }
+
+    void shouldAskForTheFontsOfTheLayout()
+    {
+        QFETCH(ExpectedFont, font);
+        const QFont asked = control(QString::fromLatin1(QTest::currentDataTag()))->font();
+        QCOMPARE(asked.family(), font.face);
+        QCOMPARE(asked.pointSizeF(), font.points);
+        QCOMPARE(asked.bold(), font.bold);
+        QCOMPARE(asked.italic(), font.italic);
+        const QString used = QFontInfo(asked).family();
+        QVERIFY2(used == font.face || used == lookAlikes[font.face], qPrintable(u"drawn with "_s + used));
+    }
+
+    void shouldFitEveryCaptionInsideItsButton()
+    {
+        const auto buttons = m_session->mainForm()->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 10);
+        for (QPushButton *button : buttons) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QSize text = QFontMetrics(button->font()).size(Qt::TextSingleLine, button->text());
+            QVERIFY2(text.width() <= room.width() && text.height() <= room.height(), qPrintable(button->text()));
+        }
+    }
+
+    void shouldColourTheLabelAndTheBoxes()
+    {
+        const QImage image = m_session->mainForm()->grab().toImage();
+        QCOMPARE(pixelAt(image, {52, 28}), QColor(255, 255, 0)); // inside Label1's border
+        for (int left : {56, 120, 184, 248, 312, 376})
+            QCOMPARE(pixelAt(image, {left + 5, 92}), pink);
+    }
+
+    void shouldDrawThePictureUnscaledAtTheTopLeftAndOrangeBelow()
+    {
+        const QImage image = m_session->mainForm()->grab().toImage();
+        QCOMPARE(image.size(), QSize(492, 501) * image.devicePixelRatio());
+        const QImage &picture = backgroundPicture();
+        QCOMPARE(picture.size(), QSize(550, 400));
+        // Rows 360 to 399 hold no control: there the window shows the picture as it is.
+        for (int y = 360; y < 400; y += 3)
+            for (int x = 0; x < 492; x += 7)
+                QCOMPARE(pixelAt(image, {x, y}), picture.pixelColor(x, y));
+        QCOMPARE(pixelAt(image, {5, 5}), QColor(31, 158, 154)); // the teal field
+        for (QPoint orange : {QPoint(10, 400), QPoint(5, 450), QPoint(480, 495)})
+            QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
+    }
+
+    void shouldUncoverThePictureAndThenOrangeWhenWidenedWithoutMovingControls()
+    {
+        Form *form = m_session->mainForm();
+        const QRect drawAll = control(u"Drawall"_s)->geometry();
+        form->resize(700, 650);
+        const QImage image = form->grab().toImage();
+        const QImage &picture = backgroundPicture();
+        for (int x = 492; x < 550; ++x)
+            QCOMPARE(pixelAt(image, {x, 380}), picture.pixelColor(x, 380));
+        for (QPoint orange : {QPoint(551, 380), QPoint(699, 10), QPoint(300, 640)})
+            QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
+        QCOMPARE(control(u"Drawall"_s)->geometry(), drawAll);
+        QCOMPARE(control(u"Label2"_s)->geometry(), QRect(40, 480, 385, 17));
+    }
+
+    void shouldStartInTheFirstBoxAndTabRoundTheWindow()
+    {
+        Form *form = m_session->mainForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_s);
+        const QStringList expected = {u"Cmd1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s,
+                                      u"Cmd2"_s, u"Cmd3"_s, u"Cmd4"_s, u"Cmd5"_s, u"Cmd6"_s, u"Clearall"_s,
+                                      u"Drawall"_s, u"End"_s, u"HELP"_s, u"Text1"_s};
+        QStringList seen;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);
+        for (const char *label : {"Label1", "Label2"})
+            QCOMPARE(control(QString::fromLatin1(label))->focusPolicy(), Qt::NoFocus);
+    }
+};
+
+Q_DECLARE_METATYPE(ExpectedFont)
+
+QTEST_MAIN(MainWindowLayoutTest)
+#include "main_window_layout_test.moc"
