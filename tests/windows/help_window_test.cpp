@@ -1,0 +1,116 @@
+// The help window as "Help/About" opens it: its place, its text and its "Main" button.
+#include "help_window_layout.h"
+#include "lotto_session.h"
+#include "scripted_fakes.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString expectedHelpText =
+    u"This is program is very easy to use I recommend you to use the button DRAW ALL all the time, only use the "
+    u"individual buttons (DRAW 1 - 6) in case of repetitions, I wish you best of luck playing with this program; "
+    u"I had a great time putting it together.\r\n"
+    u"\r\n"
+    u"This program is given to you FREE, yes FREE, use it to play Lotto Games with numbers from 1 to 53, visualize "
+    u"yourself winning what you are looking for, feel the joy, we all came to this world to live a happy and "
+    u"prosperous life.\r\n"
+    u"\r\n"
+    u"After you receive your prize if you heart tells you that you should share your joy with your humble servant "
+    u"feel free to mail your contribution to: (please no more than 10% of your prize)\r\n"
+    u"\r\n"
+    u"Quillfeather Softworks\r\n"
+    u"12 Larkspur Row\r\n"
+    u"Millbrook Falls, OR 97999\r\n"
+    u"Email: quillfeather@example.com\r\n"
+    u"\r\n"
+    u"07/06/03\r\n"_s;
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+    EventLog m_log;
+    ScriptedRandomSource m_random{m_log, {}};
+    std::unique_ptr<LottoSession> m_session;
+
+    QPlainTextEdit *helpBox() const { return m_session->helpForm()->findChild<QPlainTextEdit *>(u"Text1"_s); }
+
+private slots:
+    void init()
+    {
+        m_session = std::make_unique<LottoSession>(m_random);
+        m_session->click("HELP");
+        QVERIFY(m_session->helpForm());
+        QVERIFY(QTest::qWaitForWindowExposed(m_session->helpForm()));
+    }
+    void cleanup() { m_session.reset(); }
+
+    void shouldOpenWithCaptionSizeAndControls()
+    {
+        Form *form = m_session->helpForm();
+        QCOMPARE(form->objectName(), u"Help1"_s);
+        QCOMPARE(form->windowTitle(), u"LottoOrvel - HELP"_s);
+        QCOMPARE(form->size(), QSize(491, 474));
+        QCOMPARE(helpBox()->geometry(), QRect(40, 24, 433, 257));
+        auto *back = form->findChild<QPushButton *>(u"Back"_s);
+        QCOMPARE(back->text(), u"Main"_s);
+        QCOMPARE(back->geometry(), QRect(40, 304, 81, 33));
+        QCOMPARE(back->font().family(), u"MS Sans Serif"_s);
+        QCOMPARE(back->font().pointSizeF(), 8.25);
+        QVERIFY(back->font().bold() && !back->font().italic());
+        QVERIFY(!back->isDefault() && !back->autoDefault());
+        QCOMPARE(form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 2);
+    }
+
+    void shouldHoldTheHelpTextLineForLine()
+    {
+        QCOMPARE(QString::fromUtf8(helpText), expectedHelpText); // CR LF line ends, nothing after the last
+        QCOMPARE(helpBox()->toPlainText(), QString(expectedHelpText).replace(u"\r\n"_s, u"\n"_s));
+    }
+
+    void shouldShowTheWholeTextWrappedWithoutScrollBars()
+    {
+        QPlainTextEdit *box = helpBox();
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        // Every line fits: the first one is at the top and the end of the text is inside the box.
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(box->cursorRect(end).bottom() < box->viewport()->height());
+        for (int paragraph : {0, 2, 4})
+            QVERIFY(box->document()->findBlockByNumber(paragraph).layout()->lineCount() > 1);
+        QCOMPARE(box->font(), m_session->helpForm()->font()); // the window's, that is the default font
+    }
+
+    void shouldStartInTheTextAndTabToMain()
+    {
+        Form *form = m_session->helpForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget(), helpBox());
+        QTest::keyClick(helpBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Back"_s);
+        QVERIFY(!helpBox()->isReadOnly());
+    }
+
+    void shouldDrawThePictureAndOrangeBelow()
+    {
+        const QImage image = m_session->helpForm()->grab().toImage();
+        QCOMPARE(image.pixelColor(5, 5), QColor(31, 158, 154));
+        QCOMPARE(image.pixelColor(5, 450), QColor(255, 128, 0));
+        QCOMPARE(image.pixelColor(200, 399), QColor(31, 158, 154));
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
