@@ -1,0 +1,186 @@
+// "Help/About" and "Main" replace one window by the other; "END Lotto" and closing a window
+// through its frame end the program.
+#include "lotto_session.h"
+#include "scripted_fakes.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+using Operation = Toolkit::Operation;
+
+Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+struct WindowState {
+    bool loaded;
+    bool visible;
+    bool operator==(const WindowState &) const = default;
+};
+
+WindowState stateOf(Form *form) { return {form != nullptr, form && form->isVisible()}; }
+
+char *toString(const WindowState &state) // for QCOMPARE's message
+{
+    return qstrdup(state.loaded ? (state.visible ? "visible" : "loaded, hidden") : "unloaded");
+}
+
+const WindowState visible{true, true};
+const WindowState hidden{true, false};
+const WindowState unloaded{false, false};
+
+} // namespace
+
+class WindowSwitchingTest : public QObject {
+    Q_OBJECT
+
+    EventLog m_log;
+    ScriptedRandomSource m_random{m_log, {}};
+
+private slots:
+    void shouldBringBackAFreshMainWindow()
+    {
+        LottoSession session(m_random);
+        session.click("Drawall");
+        QTest::keyClicks(session.box(3), u"typed"_s);
+        session.click("HELP");
+        QVERIFY(!session.mainForm());
+        session.click("Back");
+        QCOMPARE(session.boxTexts(), QStringList(6, QString())); // empty, not a space
+        QCOMPARE(session.mainForm()->focusWidget()->objectName(), u"Text1"_s);
+        QVERIFY(session.mainForm()->isVisible());
+        QVERIFY(!session.helpForm());
+    }
+
+    void shouldDestroyTheWindowItLeaves()
+    {
+        LottoSession session(m_random);
+        QPointer<Form> main = session.mainForm();
+        QPointer<QLineEdit> box = session.box(1);
+        QTest::mouseClick(main->findChild<QAbstractButton *>(u"HELP"_s), Qt::LeftButton);
+        QVERIFY(!main->windowHandle()); // the on-screen window is gone at once
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main.isNull());
+        QVERIFY(box.isNull());
+
+        QPointer<Form> help = session.helpForm();
+        session.click("Back");
+        QVERIFY(help.isNull());
+        QVERIFY(session.mainForm() && session.mainForm() != main);
+    }
+
+    void shouldForgetWhatWasTypedIntoTheHelpText()
+    {
+        LottoSession session(m_random);
+        session.click("HELP");
+        auto helpBox = [&] { return session.helpForm()->findChild<QPlainTextEdit *>(u"Text1"_s); };
+        const QString fixed = helpBox()->toPlainText();
+        QTest::keyClicks(helpBox(), u"my own notes"_s);
+        QVERIFY(helpBox()->toPlainText() != fixed);
+        session.click("Back");
+        session.click("HELP");
+        QCOMPARE(helpBox()->toPlainText(), fixed);
+    }
+
+    void shouldCarryTheRandomSequenceAcrossSwitches()
+    {
+        ScriptedRandomSource random(m_log, {0.1f, 0.9f});
+        LottoSession session(random);
+        session.click("Cmd1");
+        QCOMPARE(session.box(1)->text(), u"6"_s);
+        session.click("HELP");
+        session.click("Back");
+        session.click("Cmd1");
+        QCOMPARE(session.box(1)->text(), u"48"_s); // the second value, not the first again
+    }
+
+    // Each step of a switch stops the switch where it stands when it fails; what is left shows
+    // that the steps run as hide, unload, load, show.
+    void shouldSwitchInFourStepsInOrder_data()
+    {
+        QTest::addColumn<bool>("towardsHelp");
+        QTest::addColumn<Operation>("failing");
+        QTest::addColumn<WindowState>("left");
+        QTest::addColumn<WindowState>("entered");
+        QTest::newRow("Help/About: hide") << true << Operation::Hide << visible << unloaded;
+        QTest::newRow("Help/About: unload") << true << Operation::Unload << hidden << unloaded;
+        QTest::newRow("Help/About: load") << true << Operation::Load << unloaded << unloaded;
+        QTest::newRow("Help/About: show") << true << Operation::Show << unloaded << hidden;
+        QTest::newRow("Main: hide") << false << Operation::Hide << visible << unloaded;
+        QTest::newRow("Main: unload") << false << Operation::Unload << hidden << unloaded;
+        QTest::newRow("Main: load") << false << Operation::Load << unloaded << unloaded;
+        QTest::newRow("Main: show") << false << Operation::Show << unloaded << hidden;
+    }
+
+    void shouldSwitchInFourStepsInOrder()
+    {
+        QFETCH(bool, towardsHelp);
+        QFETCH(Operation, failing);
+        QFETCH(WindowState, left);
+        QFETCH(WindowState, entered);
+        LottoSession session(m_random);
+        if (!towardsHelp)
+            session.click("HELP");
+        session.toolkit.failNext(failing);
+        const int status = runUntilProgramEnds([&] { session.click(towardsHelp ? "HELP" : "Back"); });
+        QCOMPARE(status, EXIT_FAILURE);
+        QCOMPARE(stateOf(towardsHelp ? session.mainForm() : session.helpForm()), left);
+        QCOMPARE(stateOf(towardsHelp ? session.helpForm() : session.mainForm()), entered);
+    }
+
+    void shouldEndAtOnceOnEndLotto()
+    {
+        LottoSession session(m_random);
+        QTest::keyClicks(session.box(2), u"17"_s);
+        const int status = runUntilProgramEnds([&] {
+            session.click("End");
+            session.click("Drawall"); // no handler runs once the program has ended
+        });
+        QCOMPARE(status, EXIT_SUCCESS);
+        QCOMPARE(session.boxTexts(), (QStringList{{}, u"17"_s, {}, {}, {}, {}}));
+    }
+
+    void shouldEndWhenAWindowIsClosedThroughItsFrame_data()
+    {
+        QTest::addColumn<bool>("inHelp");
+        QTest::newRow("main window") << false;
+        QTest::newRow("help window") << true;
+    }
+
+    void shouldEndWhenAWindowIsClosedThroughItsFrame()
+    {
+        QFETCH(bool, inHelp);
+        LottoSession session(m_random);
+        if (inHelp)
+            session.click("HELP");
+        const int status = runUntilProgramEnds([&] { session.loadedForm()->close(); });
+        QCOMPARE(status, EXIT_SUCCESS);
+        QVERIFY(!session.mainForm()); // closing the help window does not bring the main one back
+        QVERIFY(!session.helpForm());
+        QCOMPARE(session.toolkit.loadedWindows(), 0);
+    }
+
+    void shouldNeverEndInsideASwitch()
+    {
+        LottoSession session(m_random);
+        // Each click is an event of its own: had a switch ended the program, the loop would
+        // return 0 before the next one.
+        const int status = runUntilProgramEnds([&] {
+            session.click("HELP");
+            QTimer::singleShot(0, [&] {
+                session.click("Back");
+                QTimer::singleShot(0, [] { QCoreApplication::exit(42); });
+            });
+        });
+        QCOMPARE(status, 42);
+        QCOMPARE(session.toolkit.loadedWindows(), 1);
+    }
+};
+
+Q_DECLARE_METATYPE(WindowState)
+
+QTEST_MAIN(WindowSwitchingTest)
+#include "window_switching_test.moc"
