@@ -26,19 +26,25 @@ Toolkit::Toolkit()
     installFontSubstitutes();
 }
 
-void Toolkit::check(Operation operation, bool effectHolds, const QString &what)
+void Toolkit::begin(Operation operation, const QString &what)
 {
     if (m_failNext == operation) {
         m_failNext.reset();
         throw ToolkitFailure((what + QStringLiteral(" failed (injected)")).toStdString());
     }
+}
+
+void Toolkit::require(bool effectHolds, const QString &what)
+{
     if (!effectHolds)
         throw ToolkitFailure((what + QStringLiteral(" failed")).toStdString());
 }
 
 void Toolkit::load(WindowClass &window)
 {
-    check(Operation::Load, !window.isLoaded(), QStringLiteral("Loading window %1").arg(nameOf(window)));
+    const QString what = QStringLiteral("Loading window %1").arg(nameOf(window));
+    begin(Operation::Load, what);
+    require(!window.isLoaded(), what);
     auto *form = new Form(window.description());
     window.m_form = form;
     ++m_loadedWindows;
@@ -49,22 +55,26 @@ void Toolkit::load(WindowClass &window)
 void Toolkit::show(WindowClass &window)
 {
     const QString what = QStringLiteral("Showing window %1").arg(nameOf(window));
-    check(Operation::Show, window.isLoaded(), what);
+    begin(Operation::Show, what);
+    require(window.isLoaded(), what);
     window.form()->show();
-    check(Operation::Show, window.form()->isVisible(), what);
+    require(window.form()->isVisible(), what);
 }
 
 void Toolkit::hide(WindowClass &window)
 {
     const QString what = QStringLiteral("Hiding window %1").arg(nameOf(window));
-    check(Operation::Hide, window.isLoaded(), what);
+    begin(Operation::Hide, what);
+    require(window.isLoaded(), what);
     window.form()->hide();
-    check(Operation::Hide, !window.form()->isVisible(), what);
+    require(!window.form()->isVisible(), what);
 }
 
 void Toolkit::unload(WindowClass &window)
 {
-    check(Operation::Unload, window.isLoaded(), QStringLiteral("Unloading window %1").arg(nameOf(window)));
+    const QString what = QStringLiteral("Unloading window %1").arg(nameOf(window));
+    begin(Operation::Unload, what);
+    require(window.isLoaded(), what);
     Form *form = window.form();
     window.m_form = nullptr;
     --m_loadedWindows;
@@ -75,9 +85,9 @@ void Toolkit::unload(WindowClass &window)
 void Toolkit::setText(QLineEdit &box, const QString &text)
 {
     const QString what = QStringLiteral("Setting the text of %1").arg(box.objectName());
-    check(Operation::SetText, true, what);
+    begin(Operation::SetText, what);
     box.setText(text);
-    check(Operation::SetText, box.text() == text, what);
+    require(box.text() == text, what);
 }
 
 void Toolkit::onClick(QAbstractButton &button, std::function<void()> handler)

@@ -54,7 +54,10 @@ public:
     int loadedWindows() const { return m_loadedWindows; }
 
 private:
-    void check(Operation operation, bool effectHolds, const QString &what);
+    // Throws where a test injected a failure of `operation`.
+    void begin(Operation operation, const QString &what);
+    // Throws where an operation did not have its effect.
+    static void require(bool effectHolds, const QString &what);
     void closeThroughFrame(WindowClass &window);
 
     std::optional<Operation> m_failNext;
