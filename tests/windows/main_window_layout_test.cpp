@@ -20,6 +20,12 @@ struct ExpectedFont {
     bool italic;
 };
 
+} // namespace
+
+Q_DECLARE_METATYPE(ExpectedFont)
+
+namespace {
+
 const ExpectedFont boxFont{u"MS Sans Serif"_s, 8.25, false, false};
 const ExpectedFont drawFont{u"MS Sans Serif"_s, 8.25, true, true};
 const ExpectedFont commandFont{u"MS Sans Serif"_s, 8.25, true, false};
@@ -217,7 +223,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(ExpectedFont)
 
 QTEST_MAIN(MainWindowLayoutTest)
 #include "main_window_layout_test.moc"

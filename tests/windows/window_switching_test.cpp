@@ -34,6 +34,8 @@ const WindowState unloaded{false, false};
 
 } // namespace
 
+Q_DECLARE_METATYPE(WindowState)
+
 class WindowSwitchingTest : public QObject {
     Q_OBJECT
 
@@ -180,7 +182,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(WindowState)
 
 QTEST_MAIN(WindowSwitchingTest)
 #include "window_switching_test.moc"
