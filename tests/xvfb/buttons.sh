@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
+# buttons.sh LOTTO: the real program driven by real mouse clicks: "Draw ALL" fills the boxes,
+# "Help/About" and "Main" trade one window for the other, "END Lotto" ends the program.
+source "$(dirname "$0")/xvfb_session.sh"
+start_session "$1"
+main=$window
+
+# Top left corners of the number boxes Text1..Text6 in the main window, each box_size.
+box_corners=("56 88" "120 88" "184 88" "248 88" "312 88" "376 88")
+box_size=41x33
+
+# The numbers of box 1 to 6 whose pixels differ between two pictures of the main window.
+boxes_differing()
+{
+    local i x y status differing=()
+    for i in "${!box_corners[@]}"; do
+        read -r x y <<<"${box_corners[$i]}"
+        status=0
+        compare -metric AE -fuzz 5% "$1[$box_size+$x+$y]" "$2[$box_size+$x+$y]" null: 2>/dev/null || status=$?
+        case $status in
+        0) ;;
+        1) differing+=($((i + 1))) ;;
+        *) differing+=("(box $((i + 1)): compare failed)") ;;
+        esac
+    done
+    echo "${differing[*]}"
+}
+
+# $1: the picture to compare with the screen; $2: the boxes expected to differ from it.
+boxes_on_screen_differ()
+{
+    photograph "$session_dir/screen.png"
+    crop "$session_dir/screen.png" "$main" "$session_dir/now.png"
+    seen=$(boxes_differing "$1" "$session_dir/now.png")
+    [ "$seen" = "$2" ]
+}
+
+# The picture of the empty boxes is taken once the window has painted them.
+box_colour_at() { convert "$1" -format "%[pixel:p{$2}]" info:; }
+boxes_painted()
+{
+    photograph "$session_dir/screen.png"
+    crop "$session_dir/screen.png" "$main" "$session_dir/empty.png"
+    [ "$(box_colour_at "$session_dir/empty.png" "60,92")" = "srgb(255,192,192)" ]
+}
+within 5 boxes_painted ||
+    fail "expected the pink number boxes on screen within 5 s; at box 1 there is $(box_colour_at "$session_dir/empty.png" "60,92")"
+
+click "$main" Drawall
+within 5 boxes_on_screen_differ "$session_dir/empty.png" "1 2 3 4 5 6" ||
+    fail "expected a number in all six boxes after \"Draw ALL\"; boxes changed: ${seen:-none}"
+
+click "$main" HELP
+expect_window "LottoOrvel - HELP" 491x474
+expect_no_window "Lotto 2.0"
+
+click "$window" Back
+expect_window "Lotto 2.0" 492x501
+main=$window
+expect_no_window "LottoOrvel - HELP"
+# A window loaded afresh: nothing of the earlier draw shows.
+within 5 boxes_on_screen_differ "$session_dir/empty.png" "" ||
+    fail "expected six empty boxes in the main window after \"Main\"; boxes not empty: $seen"
+
+click "$main" End
+expect_exit "a click on \"END Lotto\""
