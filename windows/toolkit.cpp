@@ -78,7 +78,9 @@ void Toolkit::unload(WindowClass &window)
     Form *form = window.form();
     window.m_form = nullptr;
     --m_loadedWindows;
-    form->disconnect(); // a closed frame must not unload the window a second time
+    // A closed frame must not unload the window a second time. Only this connection goes: Qt's
+    // own ones to the form (its accessibility cache, say) must see it destroyed.
+    QObject::disconnect(form, &Form::closedThroughFrame, nullptr, nullptr);
     form->unload();
 }
 
