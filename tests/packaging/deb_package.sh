@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# deb_package.sh RELEASE_DIR VERSION WORK_DIR: the .deb's fields, its dependencies against the
+# libraries its binary loads, its files, and lintian's verdict.
+set -euo pipefail
+release_dir=$1
+version=$2
+work_dir=$3/deb
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+arch=$(dpkg --print-architecture)
+deb=$release_dir/lotto_${version}_$arch.deb
+[ -f "$deb" ] || fail "expected the package at $deb; it is not there"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = lotto ] || fail "expected package name lotto, got $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "expected version $version, got $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "expected architecture $arch, got $(field Architecture)"
+
+# Every library the binary names must come with a dependency on the package that holds it,
+# and what it loads only at run time, the fonts and the platform plugin, too.
+depends=$(field Depends)
+depends_on()
+{
+    [[ ", $depends," == *", $1"[\ ,]* ]] || fail "expected Depends to name $1; it is: $depends"
+}
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+dpkg-deb --extract "$deb" "$work_dir"
+multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
+for library in $(readelf --dynamic "$work_dir/usr/bin/lotto" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    holder=$(dpkg --search "*/$multiarch/$library" 2>/dev/null |
+        awk -F': ' -v tail="/$multiarch/$library" \
+            'substr($2, length($2) - length(tail) + 1) == tail { sub(/:.*/, "", $1); print $1; exit }')
+    [ -n "$holder" ] || fail "expected an installed package to hold $library"
+    depends_on "$holder"
+done
+for runtime in fonts-comic-neue fonts-liberation2 qt6-qpa-plugins; do
+    depends_on "$runtime"
+done
+
+for file in usr/bin/lotto usr/share/applications/lotto.desktop usr/share/icons/hicolor/48x48/apps/lotto.png \
+    usr/share/doc/lotto/copyright; do
+    [ -f "$work_dir/$file" ] || fail "expected /$file in the package"
+done
+
+lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $(basename "$deb")"
+echo "$(basename "$deb"): Depends: $depends"

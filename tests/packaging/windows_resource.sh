@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# windows_resource.sh RC_FILE PROJECT_VERSION VERSION WIN32_EXECUTABLE: the version record lotto.exe
+# carries: PROJECT_VERSION (1.0.0.0) in numbers, VERSION ("1.00") in words.
+# The resource is compiled as a Windows build links it, then read back. Skipped (77) where no
+# MinGW resource compiler is installed.
+set -euo pipefail
+rc_file=$1
+project_version=$2
+version=$3
+gui_program=$4
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# On Windows lotto is a GUI program: no console window opens with it.
+case "$gui_program" in
+1 | ON | TRUE | YES) ;;
+*) fail "expected lotto to be built as a Windows GUI program (WIN32_EXECUTABLE); it is \"$gui_program\"" ;;
+esac
+
+windres=x86_64-w64-mingw32-windres
+command -v "$windres" >/dev/null || { echo "SKIP: no $windres here"; exit 77; }
+work_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-windres.XXXXXX")
+trap 'rm -rf "$work_dir"' EXIT
+
+# The host's preprocessor does: the resource includes no Windows header.
+"$windres" --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED --input="$rc_file" \
+    --output-format=coff --output="$work_dir/lotto_rc.o" || fail "$windres does not compile $rc_file"
+record=$("$windres" --input-format=coff --input="$work_dir/lotto_rc.o" --output-format=rc)
+
+numbers=${project_version//./, }
+expected=(
+    "FILEVERSION $numbers"
+    "PRODUCTVERSION $numbers"
+    "FILETYPE 0x1"
+    "VALUE \"FileVersion\", \"$version\""
+    "VALUE \"ProductVersion\", \"$version\""
+    "VALUE \"ProductName\", \"Lotto 2.0\""
+)
+for line in "${expected[@]}"; do
+    grep -qxF "$line" <<<"$(sed 's/^ *//' <<<"$record")" ||
+        fail "expected the compiled resource to hold: $line; it reads:"$'\n'"$record"
+done
+echo "$record"
