@@ -1,0 +1,55 @@
+// A click on "Draw ALL" until the six boxes hold their new texts, beside six setText calls on
+// the six line edits of a bare window: six numbers from 1 to 53 made into texts, no draw rules.
+#include "bare_window.h"
+#include "clock_random_source.h"
+#include "form.h"
+#include "main_window_layout.h"
+#include "paint_watch.h"
+#include "program.h"
+#include "side_by_side.h"
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int clicks = 20000;
+
+void clickDrawAllBesideSixSetTexts(benchmark::State &state)
+{
+    PaintWatch watch;
+    lotto::ClockRandomSource random;
+    Toolkit toolkit;
+    Program program(toolkit, random);
+    const std::unique_ptr<QWidget> window(makeBareWindow(lottoOrvelDescription));
+    placeBesideOurs(*window);
+    if (!watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { toolkit.run([&] { program.start(); }); }) ||
+        !watch.paintAfter(window->objectName(), [&] { window->show(); })) {
+        state.SkipWithError("a window drew no frame");
+        return;
+    }
+
+    QAbstractButton *drawAll = program.lottoOrvel().form()->button("Drawall");
+    const QList<QLineEdit *> boxes = window->findChildren<QLineEdit *>();
+    int number = 0;
+    timeSideBySide(
+        state,
+        [&] {
+            drawAll->click();
+            return true;
+        },
+        [&] {
+            for (QLineEdit *box : boxes) {
+                number = number % 53 + 1;
+                box->setText(QString::number(number));
+            }
+            return true;
+        });
+}
+BENCHMARK(clickDrawAllBesideSixSetTexts)->Iterations(clicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds the release preset and measures Lotto 2.0 against a bare Qt window with the same
+# controls, side by side in one run: start-up (whole processes under Xvfb, interleaved), window
+# switching (offscreen and under Xvfb) and the "Draw ALL" click. Prints one table with the
+# ratios against the targets; exits with status 1 when a target is missed.
+#
+#   bench/run.sh                  builds build/release through scripts/build, then measures
+#   BUILD_DIR=DIR bench/run.sh    builds and measures an already configured build folder instead
+#   ROUNDS=N bench/run.sh         start-up runs of each program (default 30, at least 20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+rounds=${ROUNDS:-30}
+repetitions=5
+[ "$rounds" -ge 20 ] 2>/dev/null || { echo "ROUNDS must be a number of at least 20" >&2; exit 2; }
+
+if [ -n "${BUILD_DIR:-}" ]; then
+    "$here/scripts/install-packages"
+    cmake --build "$BUILD_DIR" --target startup_ours startup_bare startup_race windows_bench >/dev/null
+    bench=$(cd "$BUILD_DIR" && pwd)/bench
+else
+    "$here/scripts/build" release >/dev/null
+    bench=$here/build/release/bench
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The same surroundings for every program: a private display at the density the layout tables
+# assume, no scaling, a private runtime folder.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# -displayfd: Xvfb takes the first free display number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    grep -q '^[0-9][0-9]*$' "$work/display" && break
+    sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+display=:$(cat "$work/display")
+
+echo "Start-up: $rounds runs of each program, interleaved, under Xvfb" >&2
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/startup_race" "$rounds" "$bench/startup_ours" "$bench/startup_bare" \
+    >"$work/startup.txt"
+for platform in offscreen xcb; do
+    echo "Switching and clicks: $platform" >&2
+    # Each benchmark takes ours and the bare window's turn about; the table takes the median over
+    # the repetitions.
+    DISPLAY=$display QT_QPA_PLATFORM=$platform "$bench/windows_bench" --benchmark_repetitions="$repetitions" \
+        --benchmark_out="$work/$platform.json" --benchmark_out_format=json >/dev/null 2>"$work/$platform.log" ||
+        { cat "$work/$platform.log" >&2; exit 1; }
+done
+
+# Google Benchmark's JSON gives one key a line: the name of each run, then its counters. The
+# runs named NAME/..._median hold the medians over the repetitions.
+counters() {
+    awk -v platform="$1" '
+        /"name":/ { split($0, part, "\""); name = part[4] }
+        /"(ours|bare)_(median|p99)_us":/ && name ~ /_median$/ {
+            benchmark = name; sub(/\/.*/, "", benchmark)
+            split($0, part, "\""); value = $2; sub(/,$/, "", value)
+            print platform, benchmark, part[2], value }' "$work/$1.json"
+}
+{ counters offscreen; counters xcb; } >"$work/counters.txt"
+
+awk -v rounds="$rounds" -v repetitions="$repetitions" '
+    FILENAME ~ /startup/ { ms[$1] = sprintf("%.1f (%.1f-%.1f)", $2, $3, $4); msMedian[$1] = $2
+                           mb[$1] = sprintf("%.1f (%.1f-%.1f)", $5 / 1024, $6 / 1024, $7 / 1024); mbMedian[$1] = $5
+                           cpu[$1] = sprintf("%.1f (%.1f-%.1f)", $8, $9, $10); cpuMedian[$1] = $8; next }
+    { value[$1 " " $2 " " $3] = $4 }
+    # A row without a target is shown for what it tells, and judged by nothing.
+    function row(what, ours, bare, oursValue, bareValue, target,   ratio) {
+        ratio = oursValue / bareValue
+        if (target == "") {
+            printf "%-34s %24s %24s %6.2f %6s\n", what, ours, bare, ratio, "-"
+            return
+        }
+        printf "%-34s %24s %24s %6.2f %6.2f  %s\n", what, ours, bare, ratio, target, ratio <= target ? "ok" : "MISSED"
+        if (ratio > target) missed = 1
+    }
+    function inProcess(what, platform, benchmark, statistic, target,   o, b) {
+        o = value[platform " " benchmark " ours_" statistic]; b = value[platform " " benchmark " bare_" statistic]
+        row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, target)
+    }
+    END {
+        printf "%-34s %24s %24s %6s %6s\n", "Lotto 2.0 against a bare Qt window", "ours", "bare", "ratio", "target"
+        row("start-up ms, median (range)", ms["startup_ours"], ms["startup_bare"], msMedian["startup_ours"], msMedian["startup_bare"], 1.15)
+        row("peak resident MiB, median (range)", mb["startup_ours"], mb["startup_bare"], mbMedian["startup_ours"], mbMedian["startup_bare"], 1.10)
+        row("start-up processor ms, med. (range)", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
+        # what is measured;its benchmark, each on both platforms, median and 99th percentile
+        split("switch round trip us;switchingHelpAndMainBesideBareWindows|" \
+              "Draw ALL click us;clickDrawAllBesideSixSetTexts", measures, "|")
+        split("offscreen xcb", platform, " "); split("offscreen Xvfb", shown, " ")
+        split("median_us p99_us", statistic, " "); split("median p99", statisticShown, " ")
+        for (m = 1; m in measures; ++m) {
+            split(measures[m], measure, ";")
+            for (p = 1; p <= 2; ++p)
+                for (s = 1; s <= 2; ++s)
+                    inProcess(measure[1] ", " shown[p] ", " statisticShown[s], platform[p], measure[2], statistic[s], 1.5)
+        }
+        printf "start-up: %d runs of each; in process: medians over %d repetitions; bare: the same two switches\n", rounds, repetitions
+        printf "between bare windows, six setText calls for the click\n"
+        exit missed
+    }' "$work/startup.txt" "$work/counters.txt"

@@ -1,0 +1,15 @@
+// The floor for start-up: a bare Qt window with the main window's 18 controls, ending at its
+// first frame.
+#include "bare_window.h"
+#include "first_frame_exit.h"
+#include "main_window_layout.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget *window = makeBareWindow(lottoOrvelDescription);
+    exitAtFirstFrame(window->objectName(), [&] { window->show(); });
+}

@@ -1,0 +1,69 @@
+// One "Help/About" then "Main" round trip, each switch until the new window has drawn its first
+// frame, beside the same two switches between bare windows, destroyed and made afresh.
+#include "bare_window.h"
+#include "clock_random_source.h"
+#include "form.h"
+#include "help_window_layout.h"
+#include "main_window_layout.h"
+#include "paint_watch.h"
+#include "program.h"
+#include "side_by_side.h"
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int roundTrips = 200;
+// Round trips before the timed ones: the fonts and the help window's first layout are paid for
+// once per process, which start-up measures.
+constexpr int warmUpRoundTrips = 3;
+
+void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
+{
+    PaintWatch watch;
+
+    lotto::ClockRandomSource random;
+    Toolkit toolkit;
+    Program program(toolkit, random);
+    // The deferred deletion of the form just unloaded belongs to the switch that unloaded it.
+    const auto click = [&](const WindowClass &from, const char *button, const WindowDescription &to) {
+        const bool painted = watch.paintAfter(QString::fromLatin1(to.name), [&] { from.form()->button(button)->click(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return painted;
+    };
+    const auto ours = [&] {
+        return click(program.lottoOrvel(), "HELP", help1Description) &&
+               click(program.help1(), "Back", lottoOrvelDescription);
+    };
+
+    // The bare main window destroyed, a bare help window shown, destroyed, a bare main window shown.
+    std::unique_ptr<QWidget> window;
+    const auto switchTo = [&](const WindowDescription &to) {
+        return watch.paintAfter(bareWindowName(to), [&] {
+            window.reset();
+            window.reset(makeBareWindow(to));
+            placeBesideOurs(*window);
+            window->show();
+        });
+    };
+    const auto bare = [&] { return switchTo(help1Description) && switchTo(lottoOrvelDescription); };
+
+    bool ready = watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { toolkit.run([&] { program.start(); }); }) &&
+                 switchTo(lottoOrvelDescription);
+    for (int i = 0; ready && i < warmUpRoundTrips; ++i)
+        ready = ours() && bare();
+    if (!ready) {
+        state.SkipWithError("a window drew no frame");
+        return;
+    }
+    timeSideBySide(state, ours, bare);
+}
+BENCHMARK(switchingHelpAndMainBesideBareWindows)->Iterations(roundTrips)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
