@@ -74,7 +74,6 @@ Form::Form(const WindowDescription &description) : m_description(description)
     setObjectName(QString::fromLatin1(description.name));
     setWindowTitle(QString::fromUtf8(description.caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(toQFont(description.font));
     resize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
 
     m_controls.reserve(description.controls.size());
@@ -90,6 +89,9 @@ Form::Form(const WindowDescription &description) : m_description(description)
             applyBackground(widget, *control.background);
         m_controls.push_back(widget);
     }
+    // Only now: a control lays out its text as it is made, in the font it inherits then, and a
+    // font once used is loaded from disk even if the control goes on to show its own.
+    setFont(toQFont(description.font));
 
     std::vector<std::pair<int, QWidget *>> focusChain;
     for (std::size_t i = 0; i < m_controls.size(); ++i)
