@@ -15,7 +15,18 @@
 
 namespace {
 
-QString nameOf(const WindowClass &window) { return QString::fromLatin1(window.description().name); }
+const char *nameOf(const WindowClass &window) { return window.description().name; }
+
+// Put together only when an operation fails: a click sets six texts, and each is checked.
+ToolkitFailure failure(Toolkit::Operation operation, QAnyStringView subject, QLatin1StringView ending = {})
+{
+    static constexpr const char *actions[] = {
+        "Loading window", "Showing window", "Hiding window", "Unloading window", "Setting the text of",
+    };
+    const QString what = QStringLiteral("%1 %2 failed%3")
+                             .arg(QLatin1StringView(actions[static_cast<int>(operation)]), subject.toString(), ending);
+    return ToolkitFailure(what.toStdString());
+}
 
 } // namespace
 
@@ -26,25 +37,24 @@ Toolkit::Toolkit()
     installFontSubstitutes();
 }
 
-void Toolkit::begin(Operation operation, const QString &what)
+void Toolkit::begin(Operation operation, QAnyStringView subject)
 {
     if (m_failNext == operation) {
         m_failNext.reset();
-        throw ToolkitFailure((what + QStringLiteral(" failed (injected)")).toStdString());
+        throw failure(operation, subject, QLatin1StringView(" (injected)"));
     }
 }
 
-void Toolkit::require(bool effectHolds, const QString &what)
+void Toolkit::require(bool effectHolds, Operation operation, QAnyStringView subject)
 {
     if (!effectHolds)
-        throw ToolkitFailure((what + QStringLiteral(" failed")).toStdString());
+        throw failure(operation, subject);
 }
 
 void Toolkit::load(WindowClass &window)
 {
-    const QString what = QStringLiteral("Loading window %1").arg(nameOf(window));
-    begin(Operation::Load, what);
-    require(!window.isLoaded(), what);
+    begin(Operation::Load, nameOf(window));
+    require(!window.isLoaded(), Operation::Load, nameOf(window));
     auto *form = new Form(window.description());
     window.m_form = form;
     ++m_loadedWindows;
@@ -54,27 +64,24 @@ void Toolkit::load(WindowClass &window)
 
 void Toolkit::show(WindowClass &window)
 {
-    const QString what = QStringLiteral("Showing window %1").arg(nameOf(window));
-    begin(Operation::Show, what);
-    require(window.isLoaded(), what);
+    begin(Operation::Show, nameOf(window));
+    require(window.isLoaded(), Operation::Show, nameOf(window));
     window.form()->show();
-    require(window.form()->isVisible(), what);
+    require(window.form()->isVisible(), Operation::Show, nameOf(window));
 }
 
 void Toolkit::hide(WindowClass &window)
 {
-    const QString what = QStringLiteral("Hiding window %1").arg(nameOf(window));
-    begin(Operation::Hide, what);
-    require(window.isLoaded(), what);
+    begin(Operation::Hide, nameOf(window));
+    require(window.isLoaded(), Operation::Hide, nameOf(window));
     window.form()->hide();
-    require(!window.form()->isVisible(), what);
+    require(!window.form()->isVisible(), Operation::Hide, nameOf(window));
 }
 
 void Toolkit::unload(WindowClass &window)
 {
-    const QString what = QStringLiteral("Unloading window %1").arg(nameOf(window));
-    begin(Operation::Unload, what);
-    require(window.isLoaded(), what);
+    begin(Operation::Unload, nameOf(window));
+    require(window.isLoaded(), Operation::Unload, nameOf(window));
     Form *form = window.form();
     window.m_form = nullptr;
     --m_loadedWindows;
@@ -86,10 +93,9 @@ void Toolkit::unload(WindowClass &window)
 
 void Toolkit::setText(QLineEdit &box, const QString &text)
 {
-    const QString what = QStringLiteral("Setting the text of %1").arg(box.objectName());
-    begin(Operation::SetText, what);
+    begin(Operation::SetText, box.objectName());
     box.setText(text);
-    require(box.text() == text, what);
+    require(box.text() == text, Operation::SetText, box.objectName());
 }
 
 void Toolkit::onClick(QAbstractButton &button, std::function<void()> handler)

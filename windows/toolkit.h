@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 #include <functional>
@@ -54,10 +55,10 @@ public:
     int loadedWindows() const { return m_loadedWindows; }
 
 private:
-    // Throws where a test injected a failure of `operation`.
-    void begin(Operation operation, const QString &what);
+    // Throws where a test injected a failure of `operation` on `subject` (a window or box name).
+    void begin(Operation operation, QAnyStringView subject);
     // Throws where an operation did not have its effect.
-    static void require(bool effectHolds, const QString &what);
+    static void require(bool effectHolds, Operation operation, QAnyStringView subject);
     void closeThroughFrame(WindowClass &window);
 
     std::optional<Operation> m_failNext;
