@@ -1,13 +1,11 @@
 // A click on "Draw ALL" until the six boxes hold their new texts, beside six setText calls on
 // the six line edits of a bare window: six numbers from 1 to 53 made into texts, no draw rules.
 #include "bare_window.h"
-#include "clock_random_source.h"
 #include "form.h"
+#include "lotto.h"
 #include "main_window_layout.h"
 #include "paint_watch.h"
-#include "program.h"
 #include "side_by_side.h"
-#include "toolkit.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -22,18 +20,16 @@ constexpr int clicks = 20000;
 void clickDrawAllBesideSixSetTexts(benchmark::State &state)
 {
     PaintWatch watch;
-    lotto::ClockRandomSource random;
-    Toolkit toolkit;
-    Program program(toolkit, random);
+    Lotto lotto;
     const std::unique_ptr<QWidget> window(makeBareWindow(lottoOrvelDescription));
     placeBesideOurs(*window);
-    if (!watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { toolkit.run([&] { program.start(); }); }) ||
+    if (!watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { lotto.start(); }) ||
         !watch.paintAfter(window->objectName(), [&] { window->show(); })) {
         state.SkipWithError("a window drew no frame");
         return;
     }
 
-    QAbstractButton *drawAll = program.lottoOrvel().form()->button("Drawall");
+    QAbstractButton *drawAll = lotto.program().lottoOrvel().form()->button("Drawall");
     const QList<QLineEdit *> boxes = window->findChildren<QLineEdit *>();
     int number = 0;
     timeSideBySide(

@@ -1,14 +1,12 @@
 // One "Help/About" then "Main" round trip, each switch until the new window has drawn its first
 // frame, beside the same two switches between bare windows, destroyed and made afresh.
 #include "bare_window.h"
-#include "clock_random_source.h"
 #include "form.h"
 #include "help_window_layout.h"
+#include "lotto.h"
 #include "main_window_layout.h"
 #include "paint_watch.h"
-#include "program.h"
 #include "side_by_side.h"
-#include "toolkit.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -28,9 +26,8 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
 {
     PaintWatch watch;
 
-    lotto::ClockRandomSource random;
-    Toolkit toolkit;
-    Program program(toolkit, random);
+    Lotto lotto;
+    const Program &program = lotto.program();
     // The deferred deletion of the form just unloaded belongs to the switch that unloaded it.
     const auto click = [&](const WindowClass &from, const char *button, const WindowDescription &to) {
         const bool painted = watch.paintAfter(QString::fromLatin1(to.name), [&] { from.form()->button(button)->click(); });
@@ -54,7 +51,7 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
     };
     const auto bare = [&] { return switchTo(help1Description) && switchTo(lottoOrvelDescription); };
 
-    bool ready = watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { toolkit.run([&] { program.start(); }); }) &&
+    bool ready = watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { lotto.start(); }) &&
                  switchTo(lottoOrvelDescription);
     for (int i = 0; ready && i < warmUpRoundTrips; ++i)
         ready = ours() && bare();

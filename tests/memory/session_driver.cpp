@@ -7,8 +7,8 @@
 // Exit status 0 when every click found its window and button and the program ended up with its
 // main window alone loaded; 1 otherwise.
 
-#include "clock_random_source.h"
 #include "form.h"
+#include "lotto.h"
 #include "program.h"
 #include "toolkit.h"
 
@@ -129,15 +129,12 @@ int main(int argc, char *argv[])
         const long roundTrips = count(arguments[1].toStdString());
         const long draws = count(arguments[2].toStdString());
 
-        // Built as main() builds the program.
-        lotto::ClockRandomSource random;
-        Toolkit toolkit;
-        Program program(toolkit, random);
-        if (!toolkit.run([&] { program.start(); }))
+        Lotto lotto; // as main() starts it
+        if (!lotto.start())
             return EXIT_FAILURE;
         QCoreApplication::processEvents();
 
-        Session(program, toolkit, roundTrips, draws).play();
+        Session(lotto.program(), lotto.toolkit(), roundTrips, draws).play();
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "session_driver: %s\n", failure.what());
         return EXIT_FAILURE;

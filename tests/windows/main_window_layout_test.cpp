@@ -1,6 +1,7 @@
 // What the main window looks like when it opens: every control's place, caption, font and
 // colour, the focus order, and the pixels of the background. Run at scale factors 1 and 2.
 #include "background_picture.h"
+#include "lotto.h"
 #include "lotto_session.h"
 #include "scripted_fakes.h"
 
@@ -69,6 +70,13 @@ private slots:
         QVERIFY(form->minimumSize() != form->maximumSize()); // resizable
         QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
         QVERIFY(form->isWindow() && !form->isModal() && form->parentWidget() == nullptr);
+    }
+
+    void shouldCarryTheVersionRecord()
+    {
+        Lotto lotto;
+        QCOMPARE(QCoreApplication::applicationName(), u"lotto"_s);
+        QCOMPARE(QCoreApplication::applicationVersion(), u"1.00"_s);
     }
 
     void shouldPlaceEveryControl_data()
@@ -179,6 +187,8 @@ private slots:
         QCOMPARE(image.size(), QSize(492, 501) * image.devicePixelRatio());
         const QImage &picture = backgroundPicture();
         QCOMPARE(picture.size(), QSize(550, 400));
+        QCOMPARE(reinterpret_cast<quintptr>(picture.constBits()) % 4, quintptr{0}); // words, in place
+        QCOMPARE(picture, QImage(QFINDTESTDATA("../../assets/background.png")).convertToFormat(QImage::Format_RGB32));
         // Rows 360 to 399 hold no control: there the window shows the picture as it is.
         for (int y = 360; y < 400; y += 3)
             for (int x = 0; x < 492; x += 7)
