@@ -2,15 +2,10 @@
 # deb_package.sh RELEASE_DIR VERSION WORK_DIR: the .deb's fields, its dependencies against the
 # libraries its binary loads, its files, and lintian's verdict.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 release_dir=$1
 version=$2
 work_dir=$3/deb
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 arch=$(dpkg --print-architecture)
 deb=$release_dir/lotto_${version}_$arch.deb

@@ -2,15 +2,10 @@
 # hardening.sh RELEASE_DIR VERSION WORK_DIR: the binary in the .deb is hardened (hardening-check),
 # and so is every file the release build compiled.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 release_dir=$1
 version=$2
 work_dir=$3/hardening
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 deb=$release_dir/lotto_${version}_$(dpkg --print-architecture).deb
 rm -rf "$work_dir"

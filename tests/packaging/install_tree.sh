@@ -2,16 +2,11 @@
 # install_tree.sh RELEASE_DIR VERSION APP_ID WORK_DIR: what `cmake --install` puts under a
 # prefix, and whether the desktop entry and the AppStream metainfo validate.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 release_dir=$1
 version=$2
 app_id=$3
 prefix=$4/prefix
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 rm -rf "$prefix"
 cmake --install "$release_dir" --prefix "$prefix" >/dev/null

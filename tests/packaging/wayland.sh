@@ -3,6 +3,7 @@
 # shows windows to a test, so the client's own protocol log (WAYLAND_DEBUG) is what is seen:
 # the title it gives its toplevel, the window geometry it sets and the buffer it attaches.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 lotto=$1
 client_width=492
 client_height=501
@@ -29,17 +30,6 @@ cleanup()
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-
-# within SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS.
-within()
-{
-    local deadline=$((${EPOCHREALTIME//[^0-9]/} + $1 * 1000000))
-    shift
-    until "$@"; do
-        ((${EPOCHREALTIME//[^0-9]/} < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 command -v weston >/dev/null || fail "weston is not installed (debian-packages.txt lists it)"
 unset DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI

@@ -4,16 +4,11 @@
 # The resource is compiled as a Windows build links it, then read back. Skipped (77) where no
 # MinGW resource compiler is installed.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 rc_file=$1
 project_version=$2
 version=$3
 gui_program=$4
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # On Windows lotto is a GUI program: no console window opens with it.
 case "$gui_program" in

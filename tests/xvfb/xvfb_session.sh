@@ -4,6 +4,7 @@
 # size, and a click goes to whatever window is under the pointer.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-xvfb.XXXXXX")
 lotto_log=$session_dir/lotto.log
@@ -19,12 +20,6 @@ declare -A button_centre=(
     [End]="88 336"      # "END Lotto"
     [Back]="80 320"     # "Main", in the help window
 )
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 end_session()
 {
@@ -55,24 +50,6 @@ end_session()
 }
 trap end_session EXIT
 trap 'exit 1' INT TERM
-
-# A child that has ended stays a zombie until the shell collects it.
-running()
-{
-    local state
-    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
-}
-
-# within SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS.
-within()
-{
-    local deadline=$((${EPOCHREALTIME//[^0-9]/} + $1 * 1000000))
-    shift
-    until "$@"; do
-        ((${EPOCHREALTIME//[^0-9]/} < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 display_open() { grep -qs '^[0-9][0-9]*$' "$session_dir/display"; }
 
