@@ -184,7 +184,10 @@ private slots:
     void shouldDrawThePictureUnscaledAtTheTopLeftAndOrangeBelow()
     {
         const QImage image = m_session->mainForm()->grab().toImage();
-        QCOMPARE(image.size(), QSize(492, 501) * image.devicePixelRatio());
+        // At a scale factor of 2 (QT_SCALE_FACTOR) every logical pixel is 2 x 2 device pixels.
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        QCOMPARE(image.devicePixelRatio(), scale);
+        QCOMPARE(image.size(), QSize(492, 501) * scale);
         const QImage &picture = backgroundPicture();
         QCOMPARE(picture.size(), QSize(550, 400));
         QCOMPARE(reinterpret_cast<quintptr>(picture.constBits()) % 4, quintptr{0}); // words, in place
