@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -129,11 +130,15 @@ void Form::unload()
     deleteLater();
 }
 
-void Form::paintEvent(QPaintEvent *)
+void Form::paintEvent(QPaintEvent *event)
 {
+    // Each pixel once: the picture where it lies, the background colour only beyond it.
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_description.background));
-    painter.drawImage(0, 0, backgroundPicture());
+    const QImage &picture = backgroundPicture();
+    painter.drawImage(0, 0, picture);
+    const QColor background = toQColor(m_description.background);
+    for (const QRect &strip : event->region() - QRegion(picture.rect()))
+        painter.fillRect(strip, background);
 }
 
 void Form::closeEvent(QCloseEvent *event)
