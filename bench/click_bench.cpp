@@ -29,7 +29,7 @@ void clickDrawAllBesideSixSetTexts(benchmark::State &state)
         return;
     }
 
-    QAbstractButton *drawAll = lotto.program().lottoOrvel().form()->button("Drawall");
+    QAbstractButton *drawAll = lotto.toolkit().form(lotto.program().lottoOrvel())->button("Drawall");
     const QList<QLineEdit *> boxes = window->findChildren<QLineEdit *>();
     int number = 0;
     timeSideBySide(

@@ -30,7 +30,7 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
     const Program &program = lotto.program();
     // The deferred deletion of the form just unloaded belongs to the switch that unloaded it.
     const auto click = [&](const WindowClass &from, const char *button, const WindowDescription &to) {
-        const bool painted = watch.paintAfter(QString::fromLatin1(to.name), [&] { from.form()->button(button)->click(); });
+        const bool painted = watch.paintAfter(QString::fromLatin1(to.name), [&] { lotto.toolkit().form(from)->button(button)->click(); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return painted;
     };

@@ -42,7 +42,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_EXECUTABLE_FORMAT STREQUA
 endif()
 # The libraries are linked into lotto, so they are hardened with it.
 # raw_pixels is too: it writes part of lotto's resources, and every release compile is hardened.
-foreach(target IN ITEMS lotto_draw lotto_windows lotto raw_pixels)
+foreach(target IN ITEMS lotto_draw lotto_windows lotto_qt lotto raw_pixels)
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE "$<${lotto_release_config}:${lotto_hardening_flags}>")
 endforeach()

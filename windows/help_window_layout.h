@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts.h"
+#include "faces.h"
 #include "main_window_layout.h"
 #include "window_description.h"
 

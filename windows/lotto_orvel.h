@@ -4,9 +4,9 @@
 #include "window_class.h"
 
 #include <array>
-#include <functional>
+#include <cstddef>
 
-class QLineEdit;
+class Program;
 class Toolkit;
 namespace lotto {
 class RandomSource;
@@ -16,16 +16,15 @@ class RandomSource;
 // "CLEAR ALL", "Draw ALL", "Help/About" and "END Lotto".
 class LottoOrvel final : public WindowClass, public lotto::BoxSink {
 public:
-    LottoOrvel(Toolkit &toolkit, lotto::RandomSource &random, std::function<void()> switchToHelp);
+    LottoOrvel(Program &program, Toolkit &toolkit, lotto::RandomSource &random);
 
-    // Set text on number box `position` of the loaded form.
+    // Set text on number box `position` (1 to 6) of the loaded window.
     void setBoxText(int position, const std::string &text) override;
 
-private:
-    void wire(Form &form) override;
+    // The place of number box `position` in the window's table.
+    std::size_t box(int position) const { return m_boxes.at(static_cast<std::size_t>(position - 1)); }
 
+private:
     Toolkit &m_toolkit;
-    lotto::RandomSource &m_random;
-    std::function<void()> m_switchToHelp;
-    std::array<QLineEdit *, 6> m_boxes{}; // of the form loaded last
+    std::array<std::size_t, 6> m_boxes{};
 };

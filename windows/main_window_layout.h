@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts.h"
+#include "faces.h"
 #include "window_description.h"
 
 #include <array>

@@ -2,23 +2,73 @@
 
 #include "toolkit.h"
 
+#include <cstdlib>
+#include <exception>
+#include <string>
+
 Program::Program(Toolkit &toolkit, lotto::RandomSource &random)
-    : m_toolkit(toolkit),
-      m_lottoOrvel(toolkit, random, [this] { switchWindows(m_lottoOrvel, m_help1); }),
-      m_help1(toolkit, [this] { switchWindows(m_help1, m_lottoOrvel); })
+    : m_toolkit(toolkit), m_lottoOrvel(*this, toolkit, random), m_help1(*this)
 {
 }
 
-void Program::start()
+bool Program::start()
 {
-    m_toolkit.load(m_lottoOrvel);
-    m_toolkit.show(m_lottoOrvel);
+    return run([this] {
+        load(m_lottoOrvel);
+        m_toolkit.show(m_lottoOrvel);
+    });
 }
 
 void Program::switchWindows(WindowClass &from, WindowClass &to)
 {
     m_toolkit.hide(from);
-    m_toolkit.unload(from);
-    m_toolkit.load(to);
+    unload(from);
+    load(to);
     m_toolkit.show(to);
+}
+
+void Program::end()
+{
+    m_ended = true;
+    m_toolkit.end(EXIT_SUCCESS);
+}
+
+bool Program::run(const std::function<void()> &handler)
+{
+    if (m_ended)
+        return true;
+    ++m_handlersRunning;
+    try {
+        handler();
+    } catch (const std::exception &failure) {
+        --m_handlersRunning;
+        // Ended before the user is told: a message box may run events of its own meanwhile,
+        // and no handler may run on them.
+        m_ended = true;
+        m_toolkit.tellFailure(std::string("Lotto 2.0 has to end because something went wrong:\n") + failure.what());
+        m_toolkit.end(EXIT_FAILURE);
+        return false;
+    }
+    --m_handlersRunning;
+    if (m_handlersRunning == 0 && loadedWindows() == 0)
+        end();
+    return true;
+}
+
+void Program::closeThroughFrame(WindowClass &window)
+{
+    if (window.isLoaded())
+        run([&] { unload(window); });
+}
+
+void Program::load(WindowClass &window)
+{
+    m_toolkit.load(window);
+    window.m_loaded = true;
+}
+
+void Program::unload(WindowClass &window)
+{
+    m_toolkit.unload(window);
+    window.m_loaded = false;
 }

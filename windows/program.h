@@ -1,18 +1,22 @@
 #pragma once
 
-// How the windows fit together:
-// - Program owns the two window classes, LottoOrvel (main) and Help1 (help), for the whole run;
-//   each holds at most one on-screen Form, built from its table in *_layout.h by Toolkit::load.
-// - A click reaches a handler through Toolkit::onClick; LottoOrvel's handlers run the draw
-//   rules, which write the boxes through LottoOrvel::setBoxText, that is Toolkit::setText.
-// - "Help/About" and "Main" switch windows here: hide, unload, load, show. Unload frees the
-//   native window at once and the Form object when the click's event is over.
-// - Every toolkit operation checks its effect and throws ToolkitFailure; Toolkit::run, around
-//   every handler, is the one place that catches it, tells the user and ends the program.
-// - The program ends on "END Lotto", or when no window is loaded after a handler.
+// How the program fits together, whatever toolkit draws it:
+// - Program owns the two window classes, LottoOrvel (main) and Help1 (help), for the whole run.
+//   Each is built from its table (main_window_layout.h, help_window_layout.h) by a front end,
+//   which carries out the Toolkit operations and knows nothing of what the clicks mean.
+// - A front end reports a click as WindowClass::click with the control's place in the table;
+//   the window class runs that control's handler through Program::run. LottoOrvel's handlers
+//   run the draw rules, which write the boxes through LottoOrvel::setBoxText, that is
+//   Toolkit::setText.
+// - "Help/About" and "Main" switch windows here: hide, unload, load, show.
+// - Every toolkit operation checks its effect and throws ToolkitFailure; Program::run, around
+//   every handler, is the one place that catches it, has the user told and ends the program.
+// - The program ends on "END Lotto", or when no window is loaded once a handler is done.
 
 #include "help1.h"
 #include "lotto_orvel.h"
+
+#include <functional>
 
 class Toolkit;
 namespace lotto {
@@ -23,16 +27,40 @@ class Program {
 public:
     Program(Toolkit &toolkit, lotto::RandomSource &random);
 
-    // Loads LottoOrvel and shows it; nothing else happens at start-up.
-    void start();
+    // Loads LottoOrvel and shows it; nothing else happens at start-up. False after a failure
+    // the user has been told of.
+    bool start();
 
+    LottoOrvel &lottoOrvel() { return m_lottoOrvel; }
     const LottoOrvel &lottoOrvel() const { return m_lottoOrvel; }
+    Help1 &help1() { return m_help1; }
     const Help1 &help1() const { return m_help1; }
 
-private:
+    int loadedWindows() const { return m_lottoOrvel.isLoaded() + m_help1.isLoaded(); }
+    bool hasEnded() const { return m_ended; }
+
+    // Hides and unloads `from`, then loads and shows `to`. The moment in between with no window
+    // loaded does not end the program.
     void switchWindows(WindowClass &from, WindowClass &to);
+    // "END Lotto": the program ends at once with status 0, whatever is loaded.
+    void end();
+
+    // Runs one handler to its end, unless the program has ended. This is the one place where a
+    // failure is caught: the user is told in a message and the program ends with status 1.
+    // Returns false after a failure. When no window is loaded once the outermost handler is
+    // done, the program ends with status 0.
+    bool run(const std::function<void()> &handler);
+
+    // The user closed `window` through its frame: it is unloaded, and no handler runs.
+    void closeThroughFrame(WindowClass &window);
+
+private:
+    void load(WindowClass &window);
+    void unload(WindowClass &window);
 
     Toolkit &m_toolkit;
     LottoOrvel m_lottoOrvel;
     Help1 m_help1;
+    int m_handlersRunning = 0;
+    bool m_ended = false;
 };

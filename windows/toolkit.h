@@ -1,68 +1,42 @@
 #pragma once
 
-#include <QAnyStringView>
-#include <QString>
-
-#include <functional>
-#include <optional>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-class QAbstractButton;
-class QButtonGroup;
-class QLineEdit;
 class WindowClass;
 
-// A failure reported by a toolkit operation. No handler catches it; Toolkit::run does.
-class ToolkitFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The windowing operations the program relies on, each checking that it had its effect.
+// What a front end does for the program: the windowing operations, each with the one effect the
+// program relies on. A front end reports back through WindowClass::click and
+// WindowClass::closeThroughFrame; nothing of its own types comes through here.
 class Toolkit {
 public:
     enum class Operation { Load, Show, Hide, Unload, SetText };
 
-    Toolkit();
+    virtual ~Toolkit() = default;
 
-    // Builds the window's form afresh from its description, not yet visible.
-    void load(WindowClass &window);
-    // Makes a loaded window visible: modeless, without an owner.
-    void show(WindowClass &window);
-    // Takes the window off the screen; it stays loaded.
-    void hide(WindowClass &window);
-    // Destroys the window's form and its controls; the window class lives on.
-    void unload(WindowClass &window);
-    // The box shows exactly `text` afterwards.
-    void setText(QLineEdit &box, const QString &text);
+    // The window's on-screen window and controls exist afresh from its description, not yet visible.
+    virtual void load(WindowClass &window) = 0;
+    // The loaded window is visible: modeless, without an owner.
+    virtual void show(WindowClass &window) = 0;
+    // The window is off the screen and stays loaded.
+    virtual void hide(WindowClass &window) = 0;
+    // The on-screen window and its controls are gone, and what they held with them.
+    virtual void unload(WindowClass &window) = 0;
+    // Control `control` (its place in the window's table) of the loaded window shows exactly `text`.
+    virtual void setText(WindowClass &window, std::size_t control, std::string_view text) = 0;
 
-    // Click: runs `handler` each time the button is clicked, through run().
-    void onClick(QAbstractButton &button, std::function<void()> handler);
-    void onClick(QButtonGroup &buttons, std::function<void(int id)> handler);
+    // The user has been told `message`: why the program has to end. Never throws.
+    virtual void tellFailure(const std::string &message) = 0;
+    // The program ends with `status` once the running handler returns, whatever is loaded.
+    virtual void end(int status) = 0;
+};
 
-    // Ends the program at once with status 0, whatever is loaded; no further handler runs.
-    void endProgram();
-
-    // Runs one handler to its end. This is the one place where a failure is caught: the user is
-    // told in a message and the program ends with a non-zero status. Returns false after a
-    // failure. When no window is loaded any more once the outermost handler is done, the
-    // program ends with status 0.
-    bool run(const std::function<void()> &handler);
-
-    // Makes the next call of `operation` fail, for tests.
-    void failNext(Operation operation) { m_failNext = operation; }
-
-    int loadedWindows() const { return m_loadedWindows; }
-
-private:
-    // Throws where a test injected a failure of `operation` on `subject` (a window or box name).
-    void begin(Operation operation, QAnyStringView subject);
-    // Throws where an operation did not have its effect.
-    static void require(bool effectHolds, Operation operation, QAnyStringView subject);
-    void closeThroughFrame(WindowClass &window);
-
-    std::optional<Operation> m_failNext;
-    int m_loadedWindows = 0;
-    int m_handlersRunning = 0;
-    bool m_ended = false;
+// An operation of the five above that did not have its effect. No handler catches it; the
+// program's one catch tells the user and ends.
+class ToolkitFailure : public std::runtime_error {
+public:
+    // `subject` is the name of the window or control; `detail` says more where there is more.
+    ToolkitFailure(Toolkit::Operation operation, std::string_view subject, std::string_view detail = {});
 };

@@ -1,4 +1,8 @@
 #pragma once
 
-// Layouts are kept in twips (1/1440 inch); the windows draw 15 twips to a logical pixel.
-constexpr int twipsToPixels(int twips) { return twips / 15; }
+// Layouts are kept in twips (1/1440 inch): at the usual 96 dots per inch, 15 twips make one
+// pixel. Rounded to the nearest pixel at other densities, as Windows' MulDiv rounds.
+constexpr int twipsToPixels(int twips, int dotsPerInch = 96)
+{
+    return (twips * dotsPerInch + 720) / 1440;
+}

@@ -1,13 +1,36 @@
 #include "window_class.h"
 
-#include "form.h"
+#include "program.h"
 
-WindowClass::~WindowClass()
+#include <stdexcept>
+#include <string>
+
+WindowClass::WindowClass(const WindowDescription &description, Program &program)
+    : m_description(description), m_program(program), m_clickHandlers(description.controls.size())
 {
-    delete m_form;
 }
 
-Form *WindowClass::form() const
+std::size_t WindowClass::control(std::string_view name) const
 {
-    return m_form;
+    for (std::size_t i = 0; i < m_description.controls.size(); ++i)
+        if (m_description.controls[i].name == name)
+            return i;
+    throw std::out_of_range(std::string(m_description.name) + " has no control " + std::string(name));
+}
+
+void WindowClass::click(std::size_t control)
+{
+    const std::function<void()> &handler = m_clickHandlers.at(control);
+    if (handler)
+        m_program.run(handler);
+}
+
+void WindowClass::closeThroughFrame()
+{
+    m_program.closeThroughFrame(*this);
+}
+
+void WindowClass::onClick(std::string_view control, std::function<void()> handler)
+{
+    m_clickHandlers[this->control(control)] = std::move(handler);
 }

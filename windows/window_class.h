@@ -1,29 +1,46 @@
 #pragma once
 
-#include <QPointer>
+#include "window_description.h"
 
-class Form;
-struct WindowDescription;
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class Program;
 
 // A window class with its single instance: the instance lives for the whole run, while its
-// on-screen window (the form) exists only between Load and Unload.
+// on-screen window and controls exist only between Load and Unload.
 class WindowClass {
 public:
-    explicit WindowClass(const WindowDescription &description) : m_description(description) {}
-    virtual ~WindowClass(); // takes a form still loaded with it
     WindowClass(const WindowClass &) = delete;
     WindowClass &operator=(const WindowClass &) = delete;
 
     const WindowDescription &description() const { return m_description; }
-    Form *form() const; // null while unloaded
-    bool isLoaded() const { return !m_form.isNull(); }
+    const char *name() const { return m_description.name; }
+    bool isLoaded() const { return m_loaded; }
+
+    // The place of the control called `name` in the window's table; throws std::out_of_range
+    // for a name the table does not have.
+    std::size_t control(std::string_view name) const;
+
+    // From the front end: the user clicked control `control` (its place in the table). Runs
+    // the control's handler, if it has one, through the program's one catch.
+    void click(std::size_t control);
+    // From the front end: the user closed the window through its frame.
+    void closeThroughFrame();
 
 protected:
-    // Connects the clicks of a form just loaded to this window's handlers.
-    virtual void wire(Form &form) = 0;
+    WindowClass(const WindowDescription &description, Program &program);
+    ~WindowClass() = default;
+
+    void onClick(std::string_view control, std::function<void()> handler);
 
 private:
-    friend class Toolkit;
+    friend class Program; // keeps m_loaded with what it asked the toolkit
+
     const WindowDescription &m_description;
-    QPointer<Form> m_form;
+    Program &m_program;
+    std::vector<std::function<void()>> m_clickHandlers; // by place in the table; empty: no handler
+    bool m_loaded = false;
 };

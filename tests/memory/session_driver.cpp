@@ -10,7 +10,7 @@
 #include "form.h"
 #include "lotto.h"
 #include "program.h"
-#include "toolkit.h"
+#include "qt_toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,9 +47,9 @@ long count(std::string_view text)
 
 // Clicks as the user would, then lets the event loop's work happen: painting the window that
 // came up, and deleting the form that was unloaded when the click's event is over.
-void click(const WindowClass &window, const char *buttonName)
+void click(const QtToolkit &toolkit, const WindowClass &window, const char *buttonName)
 {
-    Form *form = window.form();
+    Form *form = toolkit.form(window);
     QAbstractButton *button = form ? form->button(buttonName) : nullptr;
     if (!button)
         throw std::runtime_error(std::string("no button ") + buttonName + " on a loaded window");
@@ -60,7 +60,7 @@ void click(const WindowClass &window, const char *buttonName)
 
 class Session {
 public:
-    Session(const Program &program, const Toolkit &toolkit, long roundTrips, long draws)
+    Session(const Program &program, const QtToolkit &toolkit, long roundTrips, long draws)
         : m_program(program), m_toolkit(toolkit), m_roundTrips(roundTrips), m_draws(draws)
     {
     }
@@ -71,10 +71,10 @@ public:
             drawUpTo(m_draws);
         report(0);
         for (long trip = 1; trip <= m_roundTrips; ++trip) {
-            click(m_program.lottoOrvel(), "HELP");
-            click(m_program.help1(), "Back");
+            click(m_toolkit, m_program.lottoOrvel(), "HELP");
+            click(m_toolkit, m_program.help1(), "Back");
             drawUpTo(m_draws * trip / m_roundTrips);
-            if (m_toolkit.loadedWindows() != 1 || !m_program.lottoOrvel().isLoaded())
+            if (m_program.loadedWindows() != 1 || !m_program.lottoOrvel().isLoaded())
                 throw std::runtime_error("the main window is not the one window loaded after a round trip");
             if (isCheckpoint(trip))
                 report(trip);
@@ -89,8 +89,8 @@ private:
         if (m_drawsDone == target)
             return;
         for (; m_drawsDone < target; ++m_drawsDone)
-            click(m_program.lottoOrvel(), drawButtons[static_cast<std::size_t>(m_drawsDone) % drawButtons.size()]);
-        click(m_program.lottoOrvel(), "Clearall");
+            click(m_toolkit, m_program.lottoOrvel(), drawButtons[static_cast<std::size_t>(m_drawsDone) % drawButtons.size()]);
+        click(m_toolkit, m_program.lottoOrvel(), "Clearall");
     }
 
     bool isCheckpoint(long trip) const
@@ -111,7 +111,7 @@ private:
     }
 
     const Program &m_program;
-    const Toolkit &m_toolkit;
+    const QtToolkit &m_toolkit;
     const long m_roundTrips;
     const long m_draws;
     long m_drawsDone = 0;

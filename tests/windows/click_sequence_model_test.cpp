@@ -1,223 +1,100 @@
-// Thousands of random sequences of clicks, typing, Tab and closes, each step checked against
-// a small model of what the program must show: which window is loaded, what each box holds,
-// whether the program has ended.
+// A hundred thousand random sequences of clicks, typing and closes on a recording toolkit, each
+// step checked against the model of what the program must show.
+#include "click_sequence_model.h"
 #include "clock_random_source.h"
-#include "draw_rules.h"
-#include "expected_help_text.h"
-#include "lotto_session.h"
+#include "fake_session.h"
+#include "help_window_layout.h"
 
-#include <QPlainTextEdit>
+#include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <random>
-#include <span>
-#include <vector>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sequences = 2000;
+using click_model::Action;
+
+constexpr int sequences = 100'000;
 constexpr int longestSequence = 40;
 
-enum class Window { Main, Help, Ended };
-
-// What a box must hold: an exact text, or a number drawn from 1 to `bound`.
-struct BoxExpectation {
-    QString text;
-    int bound = 0;
-
-    bool matches(const QString &shown) const
-    {
-        if (bound == 0)
-            return shown == text;
-        bool isNumber = false;
-        const int number = shown.toInt(&isNumber);
-        return isNumber && number >= 1 && number <= bound && shown == QString::number(number);
-    }
-};
-
-struct Model {
-    Window window = Window::Main;
-    std::array<BoxExpectation, 6> boxes{};
-    QString helpText;
-};
-
-class SequenceRun {
+class FakeDriver {
 public:
-    SequenceRun(LottoSession &session, std::mt19937 &choices) : m_session(session), m_choices(choices) {}
+    FakeDriver(RecordingToolkit &screen, Program &program) : m_screen(screen), m_program(program) {}
 
-    // Runs steps until the sequence is over or the model says the program ended. Each step is
-    // an event of its own, as a user's click is, so an end leaves the loop before the next.
-    void run()
+    // Does `step` as a front end reports it; returns the box's text before typing into it.
+    std::string perform(const click_model::Step &step)
     {
-        const int status = runUntilProgramEnds([this] { step(); });
-        QCOMPARE(status, m_model.window == Window::Ended ? EXIT_SUCCESS : stillRunning);
+        LottoOrvel &main = m_program.lottoOrvel();
+        Help1 &help = m_program.help1();
+        const std::string box = "Text" + std::to_string(step.position);
+        switch (step.action) {
+        case Action::DrawOneBox: main.click(main.control("Cmd" + std::to_string(step.position))); break;
+        case Action::DrawAll: main.click(main.control("Drawall")); break;
+        case Action::ClearAll: main.click(main.control("Clearall")); break;
+        case Action::TypeIntoABox: {
+            std::string before = m_screen.text(main, box);
+            m_screen.type(main, box, click_model::typedIntoABox);
+            return before;
+        }
+        case Action::PressTab: break; // focus belongs to the front ends
+        case Action::OpenHelp: main.click(main.control("HELP")); break;
+        case Action::EndLotto: main.click(main.control("End")); break;
+        case Action::CloseThroughFrame:
+            (main.isLoaded() ? static_cast<WindowClass &>(main) : help).closeThroughFrame();
+            break;
+        case Action::BackToMain: help.click(help.control("Back")); break;
+        case Action::TypeIntoTheHelpText: m_screen.type(help, "Text1", click_model::typedIntoTheHelpText); break;
+        }
+        return {};
     }
 
-    int steps() const { return m_steps; }
+    click_model::Observed observe() const
+    {
+        click_model::Observed observed;
+        observed.mainLoaded = m_screen.shown(m_program.lottoOrvel()).loaded && m_program.lottoOrvel().isLoaded();
+        observed.helpLoaded = m_screen.shown(m_program.help1()).loaded && m_program.help1().isLoaded();
+        observed.loadedWindows = m_program.loadedWindows();
+        observed.visibleWindows = m_screen.visibleWindows();
+        if (observed.mainLoaded)
+            for (int position = 1; position <= 6; ++position)
+                observed.boxes[static_cast<std::size_t>(position - 1)] =
+                    m_screen.text(m_program.lottoOrvel(), "Text" + std::to_string(position));
+        if (observed.helpLoaded)
+            observed.helpText = m_screen.text(m_program.help1(), "Text1");
+        return observed;
+    }
 
 private:
-    static constexpr int stillRunning = 7;
-
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_choices); }
-
-    void step()
-    {
-        if (m_steps++ == longestSequence) {
-            QCoreApplication::exit(stillRunning);
-            return;
-        }
-        act();
-        if (m_model.window == Window::Ended)
-            return; // the loop must return now, with no further step
-        check();
-        if (QTest::currentTestFailed())
-            QCoreApplication::exit(EXIT_FAILURE);
-        else
-            QTimer::singleShot(0, [this] { step(); });
-    }
-
-    struct Action {
-        double weight;
-        void (SequenceRun::*run)();
-    };
-
-    void act()
-    {
-        // Ends are rare, so that sequences get long enough to switch back and forth.
-        static const Action inMain[] = {
-            {12, &SequenceRun::drawOneBox}, {3, &SequenceRun::drawAll},  {2, &SequenceRun::clearAll},
-            {3, &SequenceRun::typeIntoABox}, {2, &SequenceRun::pressTab}, {2, &SequenceRun::openHelp},
-            {1, &SequenceRun::endLotto},     {1, &SequenceRun::closeThroughFrame},
-        };
-        static const Action inHelp[] = {
-            {3, &SequenceRun::backToMain}, {3, &SequenceRun::typeIntoTheHelpText},
-            {2, &SequenceRun::pressTab},   {1, &SequenceRun::closeThroughFrame},
-        };
-        const std::span<const Action> actions = m_model.window == Window::Main ? std::span<const Action>(inMain)
-                                                                                 : std::span<const Action>(inHelp);
-        std::vector<double> weights;
-        for (const Action &action : actions)
-            weights.push_back(action.weight);
-        const auto chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_choices);
-        (this->*actions[chosen].run)();
-    }
-
-    void drawOneBox()
-    {
-        const int position = pick(6) + 1;
-        m_session.click(QByteArray("Cmd" + QByteArray::number(position)));
-        m_model.boxes[static_cast<std::size_t>(position - 1)] = {{}, lotto::boundForBox(position)};
-    }
-
-    void drawAll()
-    {
-        m_session.click("Drawall");
-        m_model.boxes.fill({{}, 53});
-    }
-
-    void clearAll()
-    {
-        m_session.click("Clearall");
-        m_model.boxes.fill({u" "_s, 0});
-    }
-
-    void typeIntoABox()
-    {
-        const int position = pick(6) + 1;
-        QLineEdit *box = m_session.box(position);
-        box->setCursorPosition(box->text().size());
-        m_model.boxes[static_cast<std::size_t>(position - 1)] = {box->text() + u"x9"_s, 0};
-        QTest::keyClicks(box, u"x9"_s);
-    }
-
-    void pressTab() { QTest::keyClick(m_session.loadedForm(), Qt::Key_Tab); }
-
-    void openHelp()
-    {
-        m_session.click("HELP");
-        m_model.window = Window::Help;
-        m_model.helpText = m_fixedHelpText;
-    }
-
-    void endLotto()
-    {
-        m_session.click("End");
-        m_model.window = Window::Ended;
-    }
-
-    void closeThroughFrame()
-    {
-        m_session.loadedForm()->close();
-        m_model.window = Window::Ended;
-    }
-
-    void backToMain()
-    {
-        m_session.click("Back");
-        m_model.window = Window::Main;
-        m_model.boxes.fill({});
-    }
-
-    void typeIntoTheHelpText()
-    {
-        auto *box = m_session.helpForm()->findChild<QPlainTextEdit *>(u"Text1"_s);
-        box->moveCursor(QTextCursor::End);
-        m_model.helpText += u"note"_s;
-        QTest::keyClicks(box, u"note"_s);
-    }
-
-    void check() const
-    {
-        const bool inMain = m_model.window == Window::Main;
-        QCOMPARE(m_session.mainForm() != nullptr, inMain);
-        QCOMPARE(m_session.helpForm() != nullptr, !inMain);
-        QCOMPARE(m_session.toolkit.loadedWindows(), 1);
-        int visibleWindows = 0;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            visibleWindows += window->isVisible();
-        QCOMPARE(visibleWindows, 1);
-        if (inMain) {
-            for (int position = 1; position <= 6; ++position)
-                QVERIFY2(m_model.boxes[position - 1].matches(m_session.box(position)->text()),
-                         qPrintable(u"box %1 shows \"%2\""_s.arg(position).arg(m_session.box(position)->text())));
-        } else {
-            QCOMPARE(m_session.helpForm()->findChild<QPlainTextEdit *>(u"Text1"_s)->toPlainText(), m_model.helpText);
-        }
-    }
-
-    LottoSession &m_session;
-    std::mt19937 &m_choices;
-    Model m_model;
-    int m_steps = 0;
-    const QString m_fixedHelpText = QString(expectedHelpText).replace(u"\r\n"_s, u"\n"_s);
+    RecordingToolkit &m_screen;
+    Program &m_program;
 };
+
+TEST(ClickSequenceModel, MatchesAfterEveryStepOfManySequences)
+{
+    std::mt19937 choices(2026);
+    lotto::ClockRandomSource random(99u, [] { return std::uint64_t{5}; });
+    long steps = 0;
+    for (int sequence = 0; sequence < sequences; ++sequence) {
+        EventLog log;
+        RecordingToolkit screen(log);
+        Program program(screen, random);
+        ASSERT_TRUE(program.start());
+        FakeDriver driver(screen, program);
+        click_model::Model model(help1Description.controls[0].caption);
+        for (int step = 0; step < longestSequence && model.window() != click_model::Window::Ended; ++step, ++steps) {
+            const click_model::Step chosen = model.choose(choices);
+            model.apply(chosen, driver.perform(chosen));
+            if (model.window() == click_model::Window::Ended)
+                break;
+            const std::string mismatch = model.mismatch(driver.observe());
+            ASSERT_TRUE(mismatch.empty()) << mismatch << ", sequence " << sequence << ", step " << step;
+        }
+        const bool ended = model.window() == click_model::Window::Ended;
+        ASSERT_EQ(program.hasEnded(), ended) << "sequence " << sequence;
+        ASSERT_EQ(screen.statuses, ended ? std::vector<int>{EXIT_SUCCESS} : std::vector<int>{}) << "sequence " << sequence;
+        ASSERT_TRUE(screen.messages.empty()) << screen.messages.front();
+    }
+    std::printf("%ld steps in %d sequences\n", steps, sequences);
+}
 
 } // namespace
-
-class ClickSequenceModelTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void shouldMatchTheModelAfterEveryStep()
-    {
-        std::mt19937 choices(2026);
-        lotto::ClockRandomSource random(99u, [] { return std::uint64_t{5}; });
-        long steps = 0;
-        for (int sequence = 0; sequence < sequences; ++sequence) {
-            LottoSession session(random);
-            SequenceRun run(session, choices);
-            run.run();
-            steps += run.steps();
-            if (QTest::currentTestFailed())
-                QFAIL(qPrintable(u"in sequence %1"_s.arg(sequence)));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        qInfo("%ld steps in %d sequences", steps, sequences);
-    }
-};
-
-QTEST_MAIN(ClickSequenceModelTest)
-#include "click_sequence_model_test.moc"

@@ -3,7 +3,9 @@
 #include "background_picture.h"
 #include "fonts.h"
 #include "twips.h"
+#include "window_class.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -70,15 +71,17 @@ void applyBackground(QWidget *widget, const Rgb &rgb)
 
 } // namespace
 
-Form::Form(const WindowDescription &description) : m_description(description)
+Form::Form(WindowClass &window) : m_description(window.description()), m_window(&window)
 {
-    setObjectName(QString::fromLatin1(description.name));
-    setWindowTitle(QString::fromUtf8(description.caption));
+    setObjectName(QString::fromLatin1(m_description.name));
+    setWindowTitle(QString::fromUtf8(m_description.caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    resize(twipsToPixels(m_description.clientWidth), twipsToPixels(m_description.clientHeight));
 
-    m_controls.reserve(description.controls.size());
-    for (const Control &control : description.controls) {
+    // Every button reports its place in the table, through one connection.
+    auto *buttons = new QButtonGroup(this);
+    m_controls.reserve(m_description.controls.size());
+    for (const Control &control : m_description.controls) {
         QWidget *widget = createControl(control, this);
         widget->setObjectName(QString::fromLatin1(control.name));
         widget->setAccessibleName(QString::fromUtf8(control.accessibleName ? control.accessibleName : control.caption));
@@ -88,16 +91,22 @@ Form::Form(const WindowDescription &description) : m_description(description)
             widget->setFont(toQFont(*control.font));
         if (control.background)
             applyBackground(widget, *control.background);
+        if (control.kind == Kind::PushButton)
+            buttons->addButton(static_cast<QPushButton *>(widget), static_cast<int>(m_controls.size()));
         m_controls.push_back(widget);
     }
+    connect(buttons, &QButtonGroup::idClicked, this, [this](int control) {
+        if (m_window)
+            m_window->click(static_cast<std::size_t>(control));
+    });
     // Only now: a control lays out its text as it is made, in the font it inherits then, and a
     // font once used is loaded from disk even if the control goes on to show its own.
-    setFont(toQFont(description.font));
+    setFont(toQFont(m_description.font));
 
     std::vector<std::pair<int, QWidget *>> focusChain;
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         if (m_controls[i]->focusPolicy() != Qt::NoFocus)
-            focusChain.emplace_back(description.controls[i].focusOrder, m_controls[i]);
+            focusChain.emplace_back(m_description.controls[i].focusOrder, m_controls[i]);
     std::ranges::sort(focusChain);
     for (std::size_t i = 1; i < focusChain.size(); ++i)
         setTabOrder(focusChain[i - 1].second, focusChain[i].second);
@@ -105,26 +114,24 @@ Form::Form(const WindowDescription &description) : m_description(description)
         focusChain.front().second->setFocus();
 }
 
-QWidget *Form::control(const char *name) const
+QLineEdit *Form::numberBox(std::size_t control) const
+{
+    if (control >= m_controls.size() || m_description.controls[control].kind != Kind::NumberBox)
+        return nullptr;
+    return static_cast<QLineEdit *>(m_controls[control]);
+}
+
+QAbstractButton *Form::button(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_controls.size(); ++i)
-        if (std::strcmp(m_description.controls[i].name, name) == 0)
-            return m_controls[i];
+        if (m_description.controls[i].name == name)
+            return qobject_cast<QAbstractButton *>(m_controls[i]);
     return nullptr;
-}
-
-QAbstractButton *Form::button(const char *name) const
-{
-    return qobject_cast<QAbstractButton *>(control(name));
-}
-
-QLineEdit *Form::numberBox(const char *name) const
-{
-    return qobject_cast<QLineEdit *>(control(name));
 }
 
 void Form::unload()
 {
+    m_window = nullptr;
     hide();
     destroy();
     deleteLater();
@@ -144,5 +151,6 @@ void Form::paintEvent(QPaintEvent *event)
 void Form::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    emit closedThroughFrame();
+    if (m_window)
+        m_window->closeThroughFrame();
 }

@@ -57,7 +57,8 @@ private slots:
 
     void shouldNotStartWhenTheMainWindowCannotBeLoaded()
     {
-        Toolkit toolkit;
+        QtToolkit qt;
+        FailureInjection toolkit(qt);
         Program program(toolkit, m_random);
         toolkit.failNext(Operation::Load);
         QString shown;
@@ -69,7 +70,7 @@ private slots:
             }
         });
         closer.start(10);
-        QVERIFY(!toolkit.run([&] { program.start(); }));
+        QVERIFY(!program.start());
         QVERIFY2(shown.contains(u"Loading window LottoOrvel"_s), qPrintable(shown));
         QVERIFY(!program.lottoOrvel().isLoaded());
     }

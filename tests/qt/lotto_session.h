@@ -1,9 +1,10 @@
 #pragma once
 
+#include "failure_injection.h"
 #include "form.h"
 #include "program.h"
+#include "qt_toolkit.h"
 #include "random_source.h"
-#include "toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,15 +15,13 @@
 
 #include <functional>
 
-// The program as app/main.cpp puts it together, started, with a random source of the test's.
+// The program as app/main.cpp puts it together, started, with a random source of the test's and
+// failures that a test can inject into the Qt toolkit.
 struct LottoSession {
-    explicit LottoSession(lotto::RandomSource &random) : program(toolkit, random)
-    {
-        started = toolkit.run([this] { program.start(); });
-    }
+    explicit LottoSession(lotto::RandomSource &random) : program(toolkit, random) { started = program.start(); }
 
-    Form *mainForm() const { return program.lottoOrvel().form(); }
-    Form *helpForm() const { return program.help1().form(); }
+    Form *mainForm() const { return qt.form(program.lottoOrvel()); }
+    Form *helpForm() const { return qt.form(program.help1()); }
 
     // The form loaded now; at most one is.
     Form *loadedForm() const { return mainForm() ? mainForm() : helpForm(); }
@@ -50,7 +49,8 @@ struct LottoSession {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Toolkit toolkit;
+    QtToolkit qt;
+    FailureInjection toolkit{qt};
     Program program;
     bool started = false;
 };

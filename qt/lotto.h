@@ -2,9 +2,9 @@
 
 #include "clock_random_source.h"
 #include "program.h"
-#include "toolkit.h"
+#include "qt_toolkit.h"
 
-// The program as the user runs it: the clock-stirred random source, the toolkit layer and the
+// The program as the user runs it on Qt: the clock-stirred random source, the Qt toolkit and the
 // two windows. main() starts it, and so do the benchmarks and the memory session, the same way.
 class Lotto {
 public:
@@ -12,13 +12,13 @@ public:
     Lotto();
 
     // Shows the main window and nothing else; false after a failure the user has been told of.
-    bool start() { return m_toolkit.run([this] { m_program.start(); }); }
+    bool start() { return m_program.start(); }
 
     const Program &program() const { return m_program; }
-    const Toolkit &toolkit() const { return m_toolkit; }
+    const QtToolkit &toolkit() const { return m_toolkit; }
 
 private:
     lotto::ClockRandomSource m_random;
-    Toolkit m_toolkit;
+    QtToolkit m_toolkit;
     Program m_program{m_toolkit, m_random};
 };

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(status, EXIT_SUCCESS);
         QVERIFY(!session.mainForm()); // closing the help window does not bring the main one back
         QVERIFY(!session.helpForm());
-        QCOMPARE(session.toolkit.loadedWindows(), 0);
+        QCOMPARE(session.program.loadedWindows(), 0);
     }
 
     void shouldNeverEndInsideASwitch()
@@ -178,7 +178,7 @@ private slots:
             });
         });
         QCOMPARE(status, 42);
-        QCOMPARE(session.toolkit.loadedWindows(), 1);
+        QCOMPARE(session.program.loadedWindows(), 1);
     }
 };
 

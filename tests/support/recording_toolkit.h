@@ -1,0 +1,119 @@
+#pragma once
+
+#include "scripted_fakes.h"
+#include "toolkit.h"
+#include "window_class.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A toolkit without a screen: it keeps what a real one would show, checks each operation's
+// effect as a real one does, and logs every operation in the order asked.
+class RecordingToolkit final : public Toolkit {
+public:
+    struct Shown {
+        bool loaded = false;
+        bool visible = false;
+        std::vector<std::string> texts; // by place in the table, while loaded
+    };
+
+    explicit RecordingToolkit(EventLog &log) : m_log(log) {}
+
+    void load(WindowClass &window) override
+    {
+        Shown &shown = m_windows[&window];
+        require(!shown.loaded, Operation::Load, window.name());
+        shown = {true, false, {}};
+        for (const Control &control : window.description().controls)
+            shown.texts.emplace_back(control.caption);
+        log("load", window.name());
+    }
+
+    void show(WindowClass &window) override
+    {
+        require(loaded(window), Operation::Show, window.name());
+        m_windows[&window].visible = true;
+        log("show", window.name());
+    }
+
+    void hide(WindowClass &window) override
+    {
+        require(loaded(window), Operation::Hide, window.name());
+        m_windows[&window].visible = false;
+        log("hide", window.name());
+    }
+
+    void unload(WindowClass &window) override
+    {
+        require(loaded(window), Operation::Unload, window.name());
+        m_windows[&window] = {};
+        log("unload", window.name());
+    }
+
+    void setText(WindowClass &window, std::size_t control, std::string_view text) override
+    {
+        const Control &box = window.description().controls[control];
+        require(loaded(window) && box.kind == Kind::NumberBox, Operation::SetText, box.name);
+        m_windows[&window].texts[control] = text;
+        log("set", std::string(box.name) + " '" + std::string(text) + "'");
+    }
+
+    void tellFailure(const std::string &message) override
+    {
+        messages.push_back(message);
+        log("tell", "the user");
+    }
+
+    void end(int status) override
+    {
+        statuses.push_back(status);
+        log("end", std::to_string(status));
+    }
+
+    // What the user sees of `window`; all false and no texts while it is unloaded.
+    const Shown &shown(const WindowClass &window) const
+    {
+        static const Shown unloaded;
+        const auto found = m_windows.find(&window);
+        return found == m_windows.end() ? unloaded : found->second;
+    }
+
+    // The text of control `name` of the loaded window.
+    const std::string &text(const WindowClass &window, std::string_view name) const
+    {
+        return m_windows.at(&window).texts.at(window.control(name));
+    }
+
+    // The user types `typed` at the end of control `name` of the loaded window.
+    void type(const WindowClass &window, std::string_view name, std::string_view typed)
+    {
+        m_windows.at(&window).texts.at(window.control(name)) += typed;
+    }
+
+    int visibleWindows() const
+    {
+        int visible = 0;
+        for (const auto &[window, shown] : m_windows)
+            visible += shown.visible;
+        return visible;
+    }
+
+    std::vector<std::string> messages; // told to the user, in order
+    std::vector<int> statuses;         // each end asked for, in order
+
+private:
+    bool loaded(const WindowClass &window) const { return shown(window).loaded; }
+
+    static void require(bool effectHolds, Operation operation, std::string_view subject)
+    {
+        if (!effectHolds)
+            throw ToolkitFailure(operation, subject);
+    }
+
+    void log(const char *operation, const std::string &subject) { m_log.push_back(operation + (" " + subject)); }
+
+    EventLog &m_log;
+    std::map<const WindowClass *, Shown> m_windows;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "failure_injection.h"
+#include "program.h"
+#include "recording_toolkit.h"
+#include "scripted_fakes.h"
+
+#include <deque>
+#include <string_view>
+
+// The program on a recording toolkit, started, with scripted random values; one log holds what
+// it asked of the random source and of the toolkit, in order.
+struct FakeSession {
+    explicit FakeSession(std::deque<float> values = {}) : random(log, std::move(values)) { started = program.start(); }
+
+    // A click on control `name` of `window`, as a front end reports it.
+    void click(WindowClass &window, std::string_view name) { window.click(window.control(name)); }
+    void click(std::string_view name)
+    {
+        click(program.lottoOrvel().isLoaded() ? static_cast<WindowClass &>(program.lottoOrvel()) : program.help1(), name);
+    }
+
+    const std::string &box(int position) const { return screen.text(program.lottoOrvel(), "Text" + std::to_string(position)); }
+
+    EventLog log;
+    ScriptedRandomSource random;
+    RecordingToolkit screen{log};
+    FailureInjection toolkit{screen};
+    Program program{toolkit, random};
+    bool started = false;
+};
