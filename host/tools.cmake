@@ -4,7 +4,7 @@
 include(ExternalProject)
 
 set(lotto_host_dir "${PROJECT_BINARY_DIR}/host")
-set(lotto_host_tools picture_file icon_file)
+set(lotto_host_tools picture_file icon_file send_wm_delete window_manager_stand_in clipboard startup_race)
 set(lotto_host_paths)
 foreach(tool IN LISTS lotto_host_tools)
     string(TOUPPER "${tool}" upper)
