@@ -57,21 +57,22 @@ point()
     echo "$((x * dpi / 96)) $((y * dpi / 96))"
 }
 
-# click WINDOW CONTROL: a real mouse click at the centre of the control, one of centre.
+# click WINDOW CONTROL: a real mouse click at the centre of the control, one of centre. No
+# --delay: xdotool waits that long after each click, 100 ms unless told.
 click()
 {
     local x y
     read -r x y <<<"$(point "$2")"
-    xdotool mousemove --sync --window "$1" "$x" "$y" click 1
+    xdotool mousemove --sync --window "$1" "$x" "$y" click --delay 0 1
 }
 
 # Parks the pointer off every window, in the screen's bottom right corner, so that no button
-# shows it is hovered.
+# shows it is hovered. Without --sync, which waits 15 s for a pointer that is there already.
 park_pointer()
 {
     local width height
     read -r width height <<<"$(xdotool getdisplaygeometry)"
-    xdotool mousemove --sync "$((width - 1))" "$((height - 1))"
+    xdotool mousemove "$((width - 1))" "$((height - 1))"
 }
 
 lotto_ended()

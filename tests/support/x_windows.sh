@@ -1,10 +1,11 @@
 # Sourced by the shell tests that look at windows on an X server ($DISPLAY): how they find
 # windows by title, measure them and photograph them.
 
-# The ids of the windows titled exactly $1, in the server's tree of windows.
+# The ids of the windows titled exactly $1, in the server's tree of windows. A window that goes
+# while the tree is read makes xwininfo complain; the next look finds the tree without it.
 windows_titled()
 {
-    xwininfo -root -tree | awk -v title="\"$1\":" \
+    xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\":" \
         '$1 ~ /^0x/ { rest = substr($0, index($0, $1) + length($1) + 1); if (index(rest, title) == 1) print $1 }'
 }
 
@@ -16,8 +17,8 @@ windows_seen()
     echo "${seen:-no window}"
 }
 
-map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
-client_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
+map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: //p'; }
+client_size() { xwininfo -id "$1" 2>/dev/null | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
 
 viewable_window_titled()
 {

@@ -4,6 +4,7 @@
 set -euo pipefail
 lane=$1
 shift
+[ -d "$lane/prefix" ] || { echo "FAIL: expected a wine lane at $lane; wine_lane.sh start makes it" >&2; exit 1; }
 export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 DISPLAY=:$(cat "$lane/display")
 export DISPLAY

@@ -79,7 +79,7 @@ stop()
     for pid in "$lane/stand_in.pid" "$lane/xvfb.pid"; do
         [ -s "$pid" ] && kill "$(cat "$pid")" 2>/dev/null
     done
-    rm -rf "$lane/prefix"
+    rm -rf "$lane/prefix" "$lane/display"
     return 0
 }
 

@@ -12,6 +12,7 @@ lane=$1
 lotto_exe=$2
 host_tools=$3
 shift 3
+[ -d "$lane/prefix" ] || fail "expected a wine lane at $lane; wine_lane.sh start makes it"
 export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 DISPLAY=:$(cat "$lane/display")
 export DISPLAY
@@ -55,20 +56,16 @@ start_lotto()
     expect_window "Lotto 2.0" "$main_size" 20
 }
 
-nothing_copied="(nothing copied)"
-copied_text() { "$clipboard" get >"$session_dir/copied" 2>/dev/null && ! grep -qxF "$nothing_copied" "$session_dir/copied"; }
-
 # copy_from_focus FILE: selects the whole text of the control with the focus (Ctrl+A) and copies
-# it (Ctrl+C) into FILE, as the clipboard then holds it. Fails when nothing arrives: wine puts an
-# empty selection nowhere.
+# it (Ctrl+C) into FILE, as the clipboard then holds it. Fails when nothing is copied, as from an
+# empty box. Wine 10 now and then hands over an empty clipboard: the copy is tried again then.
 copy_from_focus()
 {
-    # The clipboard holds a text no box holds first, once wine has read it: wine takes a moment
-    # to see a clipboard another client has just taken.
-    "$clipboard" hold "$nothing_copied" || fail "expected to take the clipboard; clipboard hold failed"
-    xdotool key ctrl+a ctrl+c
-    within 3 copied_text || return 1
-    cp "$session_dir/copied" "$1"
+    local attempt
+    for attempt in 1 2; do
+        "$clipboard" xdotool key ctrl+a ctrl+c >"$1" 2>"$session_dir/clipboard.log" && [ -s "$1" ] && return 0
+    done
+    return 1
 }
 
 # text_of WINDOW CONTROL: what the control shows, clicked into, selected and copied.
@@ -86,5 +83,13 @@ photograph_window()
     crop "$session_dir/screen.png" "$1" "$2"
 }
 
-# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the lane's DPI, as "srgb(R,G,B)".
-colour_at() { convert "$1" -format "%[pixel:p{$(($2 * dpi / 96)),$(($3 * dpi / 96))}]" info:; }
+# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the lane's DPI, as "srgb(R,G,B)". The
+# picture is read once into raw pixels, which every later look reads from.
+colour_at()
+{
+    [ -s "$1.rgb" ] || convert "$1" -depth 8 "rgb:$1.rgb"
+    [ -s "$1.width" ] || identify -format %w "$1" >"$1.width"
+    local x=$(($2 * dpi / 96)) y=$(($3 * dpi / 96)) r g b
+    read -r r g b < <(od -An -tu1 -j $(((y * $(cat "$1.width") + x) * 3)) -N3 "$1.rgb")
+    echo "srgb($r,$g,$b)"
+}
