@@ -11,6 +11,7 @@ Function user32Function(const char *name)
 }
 
 using SetProcessDpiAwarenessContextFunction = BOOL(WINAPI *)(DPI_AWARENESS_CONTEXT);
+using GetDpiForSystemFunction = UINT(WINAPI *)();
 using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
 
@@ -26,6 +27,25 @@ void declareDpiAwareness()
         SetProcessDPIAware();
 }
 
+namespace {
+
+int screenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+} // namespace
+
+int systemDpi()
+{
+    static const auto dpiForSystem = user32Function<GetDpiForSystemFunction>("GetDpiForSystem");
+    return dpiForSystem ? static_cast<int>(dpiForSystem()) : screenDpi();
+}
+
 int dpiOf(HWND window)
 {
     static const auto dpiForWindow = user32Function<GetDpiForWindowFunction>("GetDpiForWindow");
@@ -33,11 +53,7 @@ int dpiOf(HWND window)
         if (const UINT dpi = dpiForWindow(window))
             return static_cast<int>(dpi);
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
-    if (screen)
-        ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+    return screenDpi();
 }
 
 SIZE outerSize(SIZE client, DWORD style, DWORD exStyle, int dpi)

@@ -10,6 +10,10 @@
 // system awareness, the most those systems offer.
 void declareDpiAwareness();
 
+// The DPI a new window is likely to get: the system's. The window may get another, which
+// dpiOf tells once it is made.
+int systemDpi();
+
 // The DPI the window really got, which the system may not have raised as asked.
 int dpiOf(HWND window);
 

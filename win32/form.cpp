@@ -48,6 +48,17 @@ ControlClass controlClass(const Control &control)
 
 bool isEditBox(Kind kind) { return kind == Kind::NumberBox || kind == Kind::TextBox; }
 
+SIZE clientSize(const WindowDescription &description, int dpi)
+{
+    return {twipsToPixels(description.clientWidth, dpi), twipsToPixels(description.clientHeight, dpi)};
+}
+
+RECT placeOf(const Control &control, int dpi)
+{
+    const int left = twipsToPixels(control.left, dpi), top = twipsToPixels(control.top, dpi);
+    return {left, top, left + twipsToPixels(control.width, dpi), top + twipsToPixels(control.height, dpi)};
+}
+
 } // namespace
 
 ATOM Form::windowClass(HINSTANCE instance)
@@ -83,15 +94,19 @@ Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
         m_picture = &resources.picture();
         m_background = resources.brush(m_description.background);
         const std::wstring caption = toWide(m_description.caption);
-        // Made at a size of the system's choice: the size it needs depends on the DPI it gets.
+        // Made at the size the system's DPI asks for; a window that gets another DPI, or a frame
+        // other than the system said, is corrected once made.
+        const int expectedDpi = systemDpi();
+        const SIZE outer = outerSize(clientSize(m_description, expectedDpi), windowStyle, 0, expectedDpi);
         m_handle = CreateWindowExW(0, MAKEINTATOM(formClass), caption.c_str(), windowStyle, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+                                   CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance, this);
         if (!m_handle)
             throw std::runtime_error(lastError("CreateWindowExW"));
         if (textOf(m_handle) != caption)
             throw std::runtime_error("the window does not show its caption");
+        m_dpi = dpiOf(m_handle);
+        fitClientArea();
         createControls(instance);
-        place(dpiOf(m_handle));
     } catch (const std::runtime_error &failure) {
         destroy();
         throw ToolkitFailure(Toolkit::Operation::Load, m_description.name, failure.what());
@@ -127,12 +142,14 @@ void Form::createControls(HINSTANCE instance)
         const Control &control = controls[place];
         const ControlClass kind = controlClass(control);
         const std::wstring caption = toWide(control.caption);
+        const RECT at = placeOf(control, m_dpi);
         HWND made = CreateWindowExW(kind.exStyle, kind.windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                    0, 0, 0, 0, m_handle,
+                                    at.left, at.top, at.right - at.left, at.bottom - at.top, m_handle,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + place)), instance, nullptr);
         if (!made)
             throw std::runtime_error(lastError(std::string("CreateWindowExW for ") + control.name));
         m_controls[place] = made;
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
         if (textOf(made) != caption)
             throw std::runtime_error(std::string(control.name) + " does not show its caption");
         if (isEditBox(control.kind)) {
@@ -146,33 +163,40 @@ void Form::createControls(HINSTANCE instance)
         m_focus = m_controls[order.front()];
 }
 
-void Form::place(int dpi)
+HFONT Form::fontOf(const Control &control)
 {
-    const SIZE client{twipsToPixels(m_description.clientWidth, dpi), twipsToPixels(m_description.clientHeight, dpi)};
-    SIZE outer = outerSize(client, windowStyle, 0, dpi);
+    return m_resources.font(control.font ? *control.font : m_description.font, m_dpi);
+}
+
+void Form::fitClientArea()
+{
     // The frame may not be what the system said it would be (wine's, at 192 dpi): the client
-    // area is measured and the outer size corrected by what it lacks. A screen too small for the
+    // area is measured, and the outer size corrected by what it lacks. A screen too small for the
     // window leaves it smaller, as the system decides.
+    const SIZE wanted = clientSize(m_description, m_dpi);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        RECT made{};
-        if (!SetWindowPos(m_handle, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) ||
-            !GetClientRect(m_handle, &made))
+        RECT client{}, frame{};
+        if (!GetClientRect(m_handle, &client) || !GetWindowRect(m_handle, &frame))
+            throw std::runtime_error(lastError("GetClientRect"));
+        if (client.right == wanted.cx && client.bottom == wanted.cy)
+            return;
+        if (!SetWindowPos(m_handle, nullptr, 0, 0, frame.right - frame.left + wanted.cx - client.right,
+                          frame.bottom - frame.top + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
             throw std::runtime_error(lastError("SetWindowPos"));
-        if (made.right == client.cx && made.bottom == client.cy)
-            break;
-        outer.cx += client.cx - made.right;
-        outer.cy += client.cy - made.bottom;
     }
+}
+
+void Form::rescale(int dpi)
+{
     m_dpi = dpi;
+    fitClientArea();
     const auto &controls = m_description.controls;
     for (std::size_t place = 0; place < controls.size(); ++place) {
-        const Control &control = controls[place];
-        if (!SetWindowPos(m_controls[place], nullptr, twipsToPixels(control.left, dpi), twipsToPixels(control.top, dpi),
-                          twipsToPixels(control.width, dpi), twipsToPixels(control.height, dpi),
+        const RECT at = placeOf(controls[place], dpi);
+        if (!SetWindowPos(m_controls[place], nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
                           SWP_NOZORDER | SWP_NOACTIVATE))
-            throw std::runtime_error(lastError(std::string("SetWindowPos for ") + control.name));
-        const HFONT font = m_resources.font(control.font ? *control.font : m_description.font, dpi);
-        SendMessageW(m_controls[place], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+            throw std::runtime_error(lastError(std::string("SetWindowPos for ") + controls[place].name));
+        SendMessageW(m_controls[place], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(controls[place])), TRUE);
     }
 }
 
@@ -238,7 +262,7 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         // The system, not a click, changed the DPI, so no handler is running whose failure the
         // program could report: what cannot be scaled keeps its former size.
         try {
-            place(HIWORD(wParam));
+            rescale(HIWORD(wParam));
         } catch (const std::runtime_error &) {
         }
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

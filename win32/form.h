@@ -8,6 +8,7 @@
 class BackgroundPicture;
 class FormResources;
 class WindowClass;
+struct Control;
 struct WindowDescription;
 
 // The on-screen window of one window class and its controls, built from the class's table at the
@@ -36,9 +37,13 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Each made where and as its table and the window's DPI say.
     void createControls(HINSTANCE instance);
-    // Sizes the window and places every control, in its font, at `dpi`; throws std::runtime_error.
-    void place(int dpi);
+    // Corrects the window's outer size until its client area is the table's at the window's DPI.
+    void fitClientArea();
+    // Scales the window and every control, in its font, to `dpi`; throws std::runtime_error.
+    void rescale(int dpi);
+    HFONT fontOf(const Control &control);
     void paint();
     void paintBackground(HDC dc, const RECT &area) const;
     HBRUSH colourControl(HDC dc, HWND control);
