@@ -21,22 +21,27 @@ public:
     Win32Toolkit(const Win32Toolkit &) = delete;
     Win32Toolkit &operator=(const Win32Toolkit &) = delete;
 
-    void load(WindowClass &window) override;
-    void show(WindowClass &window) override;
-    void hide(WindowClass &window) override;
-    void unload(WindowClass &window) override;
-    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
-    void tellFailure(const std::string &message) override;
-    // Posts the end of the message loop with `status`.
-    void end(int status) override;
-
     // Handles messages until the program ends; returns the status it ended with.
     int run();
     // One message, as the loop handles it: Tab and the other dialog keys, then the window.
     void handle(MSG &message);
 
+    // A Form made from the window's table, not yet visible.
+    void load(WindowClass &window) override;
+    // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
+    void show(WindowClass &window) override;
+    void hide(WindowClass &window) override;
+    // DestroyWindow at once; the Form itself goes once the message being handled is over.
+    void unload(WindowClass &window) override;
     // The form of `window` while it is loaded; null otherwise.
     const Form *form(const WindowClass &window) const;
+
+    // SetWindowTextW on the box, and the box's text read back.
+    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
+    // A message box of no window's, on top of the others.
+    void tellFailure(const std::string &message) override;
+    // Posts the end of the message loop with `status`.
+    void end(int status) override;
 
 private:
     Form &loadedForm(const WindowClass &window, Operation operation) const;

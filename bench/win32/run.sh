@@ -51,29 +51,18 @@ bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/windows_bench.exe" >"$work/i
     { cat "$work/in_process.txt" >&2; exit 1; }
 exe_size=$(stat -c %s "$build/app/lotto.exe")
 
-awk -v rounds="$rounds" -v exe="$exe_size" '
-    FILENAME ~ /startup/ { ms[$1] = sprintf("%.1f (%.1f-%.1f)", $2, $3, $4); msMedian[$1] = $2
-                           mb[$1] = sprintf("%.1f (%.1f-%.1f)", $5 / 1024, $6 / 1024, $7 / 1024); mbMedian[$1] = $5
-                           cpu[$1] = sprintf("%.1f (%.1f-%.1f)", $8, $9, $10); cpuMedian[$1] = $8; next }
+awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f /dev/stdin \
+    "$work/startup.txt" "$work/in_process.txt" <<'TABLE'
     { for (i = 2; i < NF; i += 2) value[$1 " " $i] = $(i + 1) }
-    function row(what, ours, bare, oursValue, bareValue, target,   ratio) {
-        ratio = oursValue / bareValue
-        if (target == "") {
-            printf "%-36s %22s %22s %6.2f %6s\n", what, ours, bare, ratio, "-"
-            return
-        }
-        printf "%-36s %22s %22s %6.2f %6.2f  %s\n", what, ours, bare, ratio, target, ratio <= target ? "ok" : "MISSED"
-        if (ratio > target) missed = 1
-    }
     function inProcess(what, measure, statistic,   o, b) {
         o = value[measure " ours_" statistic]; b = value[measure " bare_" statistic]
         row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, "")
     }
     END {
-        printf "%-36s %22s %22s %6s %6s\n", "lotto.exe against a bare Win32 window", "ours", "bare", "ratio", "target"
+        printf "%-34s %24s %24s %6s %6s\n", "lotto.exe against bare Win32", "ours", "bare", "ratio", "target"
         row("start-up ms, median (range)", ms["startup_ours"], ms["startup_bare"], msMedian["startup_ours"], msMedian["startup_bare"], 1.10)
         row("peak resident MiB, median (range)", mb["startup_ours"], mb["startup_bare"], mbMedian["startup_ours"], mbMedian["startup_bare"], "")
-        row("start-up processor ms, median", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
+        row("start-up processor ms, med. (range)", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
         inProcess("switch round trip us, median", "switching", "median_us")
         inProcess("switch round trip us, p99", "switching", "p99_us")
         inProcess("Draw ALL click us, median", "click", "median_us")
@@ -81,4 +70,5 @@ awk -v rounds="$rounds" -v exe="$exe_size" '
         printf "lotto.exe: %d bytes (%.0f KiB)\n", exe, exe / 1024
         printf "start-up: %d runs of each, whole processes under wine; in process: 200 round trips, 20000 clicks\n", rounds
         exit missed
-    }' "$work/startup.txt" "$work/in_process.txt"
+    }
+TABLE
