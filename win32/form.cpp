@@ -243,15 +243,14 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             m_window->closeThroughFrame();
         return 0;
     case WM_ACTIVATE:
-        // Windows does not keep a window's focus while it is inactive: it is kept here.
+        // Windows does not keep a window's focus while it is inactive: it is kept here, and
+        // given back once DefWindowProc has given the activated window the focus.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focused = GetFocus();
             if (focused && IsChild(window, focused))
                 m_focus = focused;
-        } else if (!HIWORD(wParam)) {
-            restoreFocus();
         }
-        return 0;
+        break;
     case WM_SETFOCUS:
         restoreFocus();
         return 0;

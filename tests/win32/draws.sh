@@ -3,8 +3,8 @@
 # draws.sh LANE LOTTO_EXE HOST_TOOLS: the draw buttons clicked as a user clicks them, and every
 # box read back as a user copies it out (a click, Ctrl+A, Ctrl+C): "Draw n" draws box n from 1 to
 # 54 - n and leaves the other boxes alone; "Draw ALL" fills all six from 1 to 53; "CLEAR ALL"
-# leaves one space in each; Ctrl+V pastes, and a double click takes the focus. Two runs draw
-# different numbers before any reseed: the start state comes from the system, not a constant.
+# leaves one space in each; Ctrl+V pastes. Two runs draw different numbers before any reseed:
+# the start state comes from the system, not a constant.
 source "$(dirname "$0")/wine_session.sh"
 
 boxes=()
@@ -71,14 +71,6 @@ read_boxes
 for n in 1 2 3 4 5 6; do
     [ "${boxes[n - 1]}" = " " ] || fail "expected \"CLEAR ALL\" to leave one space in box $n; it holds \"${boxes[n - 1]}\""
 done
-
-# A quick second click arrives as a double click; the box takes the focus all the same.
-click "$main" Cmd1
-read -r x y <<<"$(point Text3)"
-xdotool mousemove --sync --window "$main" "$x" "$y" click --repeat 2 --delay 80 1
-xdotool type 9
-copy_from_focus "$session_dir/typed" || fail "expected the double-clicked box 3 to take the focus and the typing"
-grep -q 9 "$session_dir/typed" || fail "expected the 9 typed into box 3; it holds \"$(cat "$session_dir/typed")\""
 
 click "$main" End
 expect_exit "a click on \"END Lotto\""

@@ -1,7 +1,7 @@
 // Where the keyboard focus is, and where Tab takes it, as lotto.exe's message loop handles the
 // keys: in the first box at start and after "Main", through the controls in the focus order of
-// the tables, out of the help box rather than into its text, and back where it was when the
-// window is activated again.
+// the tables, out of the help box rather than into its text, into a box clicked twice at once,
+// and back where it was when the window is activated again.
 #include "scripted_fakes.h"
 #include "win32_session.h"
 
@@ -69,6 +69,31 @@ TEST_F(Focus, IsInTheFirstBoxAgainWhenMainBringsTheMainWindowBack)
     m_session.click("HELP");
     m_session.click("Back");
     EXPECT_EQ(focused(), "Text1");
+}
+
+// A click on the middle of `control`, as the mouse makes it.
+void clickOn(HWND control)
+{
+    RECT at{};
+    GetWindowRect(control, &at);
+    SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, click, sizeof(INPUT));
+}
+
+TEST_F(Focus, GoesToABoxClickedAgainAtOnceAfterTabTookItAway)
+{
+    clickOn(m_session.control("Text3"));
+    m_session.pump();
+    ASSERT_EQ(focused(), "Text3");
+    pressTab();
+    ASSERT_EQ(focused(), "Text4");
+    clickOn(m_session.control("Text3")); // the system makes this second click a double click
+    m_session.pump();
+    EXPECT_EQ(focused(), "Text3");
 }
 
 TEST_F(Focus, ComesBackToWhereItWasWhenTheWindowIsActivatedAgain)
