@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "lotto.h"
 
 #include <QApplication>
@@ -6,6 +7,9 @@
 
 int main(int argc, char *argv[])
 {
+    // --help, --version, mistakes and a missing desktop are answered before Qt needs a desktop.
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     Lotto lotto;
     if (!lotto.start())
