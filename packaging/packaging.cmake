@@ -24,7 +24,7 @@ set(LOTTO_PACKAGE_CONTACT "Lotto 2.0 developers <lotto@lotto.invalid>"
 # immediate binding), a stack protector and fortified libc calls; level 3 also checks buffers
 # whose size is known only at run time. Stack clash and control flow protection are added where
 # the compiler has them; the latter is marked in the binary only once the C library's start
-# files carry the marking too, which Debian 12's do not. _FORTIFY_SOURCE needs optimisation,
+# files carry the marking too, which Debian 12's and 13's do not. _FORTIFY_SOURCE needs optimisation,
 # which debug and sanitizer builds do not have, so they are left as they are.
 check_pie_supported(LANGUAGES CXX)
 set(lotto_release_config "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")

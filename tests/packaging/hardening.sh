@@ -14,13 +14,14 @@ mkdir -p "$work_dir"
 dpkg-deb --extract "$deb" "$work_dir/root"
 
 # PIE, stack protector, RELRO and immediate binding, as shipped. Control flow protection cannot
-# show on Debian 12, whose C start files lack the marking. Fortification shows only where the
+# show on Debian 12 or 13, whose C start files (crt1.o, crti.o) lack the marking. Fortification shows only where the
 # program calls a libc function on a buffer of a size the compiler knows, which lotto, copying
 # only within std::vector and Qt's containers, does not; and stack clash protection only in a
 # function with a frame of more than a page, which lotto has none of: both are checked below,
 # on probes. Branch protection is an arm64 feature, which newer hardening-checks look for.
 skip=(--nocfprotection --nofortify)
-if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+checks=$(hardening-check --help 2>&1 || true) # exits 1 after its help
+if [ "$arch" != arm64 ] && grep -q -e --nobranchprotection <<<"$checks"; then
     skip+=(--nobranchprotection)
 fi
 hardening-check "${skip[@]}" "$work_dir/root/usr/bin/lotto" ||
