@@ -1,7 +1,5 @@
 #include "command_line.h"
 
-#include "desktop_probe.h"
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -77,32 +75,41 @@ int usageError(const std::string &what)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char *argv[])
+CommandLine::CommandLine(int argc, char *argv[])
 {
     bool helpAsked = false;
     bool versionAsked = false;
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    const char *xDisplay = nullptr;
+    if (const char *platform = std::getenv("QT_QPA_PLATFORM"); platform != nullptr && *platform != '\0')
+        m_platform = platform;
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.size() < 2 || argument[0] != '-')
-            return usageError("unexpected argument \"" + std::string(argument) + "\": lotto takes none");
+        if (argument.size() < 2 || argument[0] != '-') {
+            m_exitStatus = usageError("unexpected argument \"" + std::string(argument) + "\": lotto takes none");
+            return;
+        }
         const std::size_t start = argument.starts_with("--") ? 2 : 1;
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(start, equals - start);
         const Option *option = find(name);
-        if (option == nullptr)
-            return usageError("unknown option \"" + std::string(argument) + '"');
+        if (option == nullptr) {
+            m_exitStatus = usageError("unknown option \"" + std::string(argument) + '"');
+            return;
+        }
 
         const char *value = nullptr;
         if (equals != std::string_view::npos) {
-            if (option->value.empty())
-                return usageError("the option \"-" + std::string(name) + "\" takes no value");
+            if (option->value.empty()) {
+                m_exitStatus = usageError("the option \"-" + std::string(name) + "\" takes no value");
+                return;
+            }
             value = argv[i] + equals + 1;
         } else if (!option->value.empty()) {
-            if (i + 1 == argc)
-                return usageError("the option \"-" + std::string(name) + "\" needs a value: " + std::string(option->value));
+            if (i + 1 == argc) {
+                m_exitStatus = usageError("the option \"-" + std::string(name) + "\" needs a value: " +
+                                          std::string(option->value));
+                return;
+            }
             value = argv[++i];
         }
 
@@ -111,23 +118,16 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         else if (option->name == "version")
             versionAsked = true;
         else if (option->name == "platform")
-            platform = value;
+            m_platform = value;
         else if (option->name == "display")
-            xDisplay = value;
+            m_xDisplay = value;
     }
 
     if (helpAsked) {
         printHelp();
-        return EXIT_SUCCESS;
-    }
-    if (versionAsked) {
+        m_exitStatus = EXIT_SUCCESS;
+    } else if (versionAsked) {
         std::puts("Lotto 2.0, version " LOTTO_DISPLAY_VERSION);
-        return EXIT_SUCCESS;
+        m_exitStatus = EXIT_SUCCESS;
     }
-    // A platform chosen by name is Qt's to open: offscreen, for one, needs no desktop.
-    if ((platform == nullptr || *platform == '\0') && !desktopAnswers(xDisplay)) {
-        std::fprintf(stderr, "%s\n", noDesktopMessage(xDisplay).c_str());
-        return EXIT_FAILURE;
-    }
-    return std::nullopt;
 }

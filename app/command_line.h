@@ -2,10 +2,25 @@
 
 #include <optional>
 
-// What lotto answers from a terminal before Qt looks for a desktop: --help and --version, a
-// command line that neither lotto nor Qt takes, and a desktop that cannot be reached. Qt's own
-// standard options (-platform, -display, -style, ...) pass through to QApplication.
-//
-// Returns the exit status when the program is not to start, after printing what it says (help
-// and version on standard output, one line on standard error otherwise); nothing when it is.
-std::optional<int> answerCommandLine(int argc, char *argv[]);
+// lotto's command line, read before Qt looks for a desktop, so that --help, --version and a
+// command line that neither lotto nor Qt takes are answered from a terminal without one. Qt's
+// own standard options (-platform, -display, -style, ...) pass through to QApplication.
+class CommandLine {
+public:
+    // Reads argv; prints the help or the version on standard output, or one line on standard
+    // error for what it does not take.
+    CommandLine(int argc, char *argv[]);
+
+    // Set when the program is not to start: 0 after help or version, 2 after a mistake.
+    std::optional<int> exitStatus() const { return m_exitStatus; }
+
+    // The Qt platform chosen by -platform or QT_QPA_PLATFORM, and the X display by -display;
+    // null where none is.
+    const char *platform() const { return m_platform; }
+    const char *xDisplay() const { return m_xDisplay; }
+
+private:
+    std::optional<int> m_exitStatus;
+    const char *m_platform = nullptr;
+    const char *m_xDisplay = nullptr;
+};

@@ -28,6 +28,8 @@ cases=(
     "||1|one line|neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"
     "DISPLAY=:$silent_display||1|one line|no desktop answers at DISPLAY=:$silent_display;"
     "|-display :$silent_display|1|one line|no desktop answers at -display :$silent_display;"
+    "|-platform xcb|1|one line|neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"
+    "XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=wayland||1|one line|neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"
     "XDG_RUNTIME_DIR=$scratch WAYLAND_DISPLAY=silent||1|one line|no desktop answers at WAYLAND_DISPLAY=silent;"
     "|--bogus|2|one line|unknown option \"--bogus\""
     "|numbers|2|one line|unexpected argument \"numbers\""
@@ -58,8 +60,7 @@ for case in "${cases[@]}"; do
     esac
 done
 
-# A platform named on the command line is Qt's to open, and offscreen needs no desktop: lotto
-# runs there until it is ended.
+# offscreen needs no desktop: lotto runs there until it is ended.
 env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$scratch" "$lotto" -platform offscreen >"$scratch/out" 2>&1 &
 offscreen_pid=$!
 sleep 2
