@@ -33,7 +33,7 @@ inline constexpr std::array options = {
     Option{"reverse", 0, "", "lays the windows out from right to left", true},
     Option{"session", 0, "session", "restores the desktop session of that name", true},
     Option{"widgetcount", 0, "", "counts the widgets left at the end, for debugging", true},
-    Option{"qmljsdebugger", 0, "port:port", "the port of the QML/JavaScript debugger", true},
+    Option{"qmljsdebugger", 0, "port:number", "the port of the QML/JavaScript debugger", true},
 };
 
 const Option *find(std::string_view name)
