@@ -2,6 +2,7 @@
 
 #include "background.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QResource>
 
@@ -9,15 +10,23 @@
 
 const QImage &backgroundPicture(double devicePixelRatio)
 {
-    // Each made on first use: opaque 32-bit pixels, used where they lie in the resources, so
-    // nothing is decoded or copied and they blit straight into the window's backing store.
+    // Each made on first use. Opaque 32-bit pixels: the 100 % ones used where they lie in the
+    // resources, so that start-up decodes and copies nothing; the larger ones unpacked once, at
+    // the first paint at their scale, and kept for the run. Either kind blits straight into the
+    // window's backing store.
+    static std::array<QByteArray, backgroundRenderings.size()> unpacked;
     static std::array<QImage, backgroundRenderings.size()> pictures;
     const BackgroundRendering &rendering = backgroundRenderingFor(devicePixelRatio);
-    QImage &picture = pictures[static_cast<std::size_t>(&rendering - backgroundRenderings.data())];
-    if (picture.isNull()) {
-        const QResource pixels(QStringLiteral(":/lotto/%1.rgb32").arg(QLatin1StringView(rendering.name)));
-        picture = QImage(pixels.data(), rendering.width, rendering.height, rendering.width * 4, QImage::Format_RGB32);
-        picture.setDevicePixelRatio(rendering.percent / 100.0);
+    const auto i = static_cast<std::size_t>(&rendering - backgroundRenderings.data());
+    if (pictures[i].isNull()) {
+        const QResource resource(QStringLiteral(":/lotto/%1.rgb32").arg(QLatin1StringView(rendering.name)));
+        const uchar *pixels = resource.data();
+        if (resource.compressionAlgorithm() != QResource::NoCompression) {
+            unpacked[i] = resource.uncompressedData();
+            pixels = reinterpret_cast<const uchar *>(unpacked[i].constData());
+        }
+        pictures[i] = QImage(pixels, rendering.width, rendering.height, rendering.width * 4, QImage::Format_RGB32);
+        pictures[i].setDevicePixelRatio(rendering.percent / 100.0);
     }
-    return picture;
+    return pictures[i];
 }

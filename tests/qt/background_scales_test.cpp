@@ -7,6 +7,7 @@
 #include "scripted_fakes.h"
 
 #include <QBackingStore>
+#include <QResource>
 #include <QScreen>
 #include <QtMath>
 
@@ -101,24 +102,28 @@ private slots:
     }
     void cleanup() { m_session.reset(); }
 
-    void shouldCompileInEachRenderingAsTheBuildMadeItUsedInPlace_data()
+    void shouldCompileInEachRenderingAsTheBuildMadeIt_data()
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("100 %") << 1.0 << QSize(550, 400);
-        QTest::newRow("150 %") << 1.5 << QSize(825, 600);
-        QTest::newRow("200 %") << 2.0 << QSize(1100, 800);
+        QTest::addColumn<bool>("inPlace"); // drawn from where it lies in the resources
+        QTest::newRow("100 %") << 1.0 << QSize(550, 400) << true;
+        QTest::newRow("150 %") << 1.5 << QSize(825, 600) << false;
+        QTest::newRow("200 %") << 2.0 << QSize(1100, 800) << false;
     }
-    void shouldCompileInEachRenderingAsTheBuildMadeItUsedInPlace()
+    void shouldCompileInEachRenderingAsTheBuildMadeIt()
     {
         QFETCH(qreal, ratio);
         QFETCH(QSize, size);
+        QFETCH(bool, inPlace);
         const QImage &picture = backgroundPicture(ratio);
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture, rendering(qRound(ratio * 100)));
         QCOMPARE(picture.constBits(), backgroundPicture(ratio).constBits()); // made once
-        QCOMPARE(reinterpret_cast<quintptr>(picture.constBits()) % 4, quintptr{0}); // words, in place
+        QCOMPARE(reinterpret_cast<quintptr>(picture.constBits()) % 4, quintptr{0}); // whole words
+        const QResource resource(u":/lotto/background-%1.rgb32"_s.arg(qRound(ratio * 100)));
+        QCOMPARE(picture.constBits() == resource.data(), inPlace);
     }
 
     // The picture the program showed before it was rendered when the program is built; a newer

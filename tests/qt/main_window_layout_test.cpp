@@ -1,6 +1,7 @@
 // What the main window looks like when it opens: every control's place, caption, font and
 // colour, the focus order, and the pixels of the background. Run at scale factors 1, 1.25, 1.5
 // and 2: the layout, in layout pixels, is the same at each.
+#include "background.h"
 #include "background_picture.h"
 #include "lotto.h"
 #include "lotto_session.h"
@@ -9,7 +10,13 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QStyleOptionButton>
+
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__) // from the sanitizers' allocator interface, which GCC ships no header of
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +47,17 @@ const QHash<QString, QString> lookAlikes = {
 QColor pixelAt(const QImage &image, QPoint logical)
 {
     return image.pixelColor(logical * image.devicePixelRatio());
+}
+
+// Bytes the process has taken from the heap, big blocks included.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__) // AddressSanitizer has a heap of its own
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 // The scale the test runs at (QT_SCALE_FACTOR): device pixels per layout pixel.
@@ -204,6 +222,21 @@ private slots:
         QCOMPARE(pixelAt(image, {5, 5}), QColor(31, 158, 154)); // the teal field
         for (QPoint orange : {QPoint(10, 400), QPoint(5, 450), QPoint(480, 495)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
+    }
+
+    // Shown at one scale, the window has unpacked no rendering of another: each costs its memory
+    // only when first asked for.
+    void shouldUnpackNoRenderingOfAnotherScale()
+    {
+        const BackgroundRendering &shown = backgroundRenderingFor(scaleFactor());
+        for (const BackgroundRendering &rendering : backgroundRenderings) {
+            const QResource resource(u":/lotto/%1.rgb32"_s.arg(QLatin1StringView(rendering.name)));
+            if (&rendering == &shown || resource.compressionAlgorithm() == QResource::NoCompression)
+                continue;
+            const qint64 before = heapInUse();
+            QCOMPARE(backgroundPicture(rendering.percent / 100.0).size(), QSize(rendering.width, rendering.height));
+            QCOMPARE_GE(heapInUse() - before, qint64(rendering.width) * rendering.height * 4);
+        }
     }
 
     void shouldUncoverThePictureAndThenOrangeWhenWidenedWithoutMovingControls()
