@@ -41,24 +41,30 @@ int largestChannelDifference(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// What the window shows: its backing store, which the screen is given as it is.
-QImage shown(const QWidget *window)
-{
-    QPaintDevice *device = window->backingStore()->paintDevice();
-    return device->devType() == QInternal::Image ? *static_cast<QImage *>(device) : QImage();
-}
-
-// Counts the window's paint events.
-class PaintCounter : public QObject {
+// What the window shows after each of its paints: its backing store, device pixel for device
+// pixel, as the screen is given it; copied during the paint, the only time the backing store
+// vouches for it.
+class ShownPicture : public QObject {
 public:
-    int paints = 0;
+    QImage last;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        paints += event->type() == QEvent::Paint;
-        return false;
+        if (event->type() != QEvent::Paint || m_painting)
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        m_painting = true;
+        QCoreApplication::sendEvent(window, event);
+        m_painting = false;
+        QPaintDevice *device = window->backingStore()->paintDevice();
+        if (device->devType() == QInternal::Image)
+            last = static_cast<QImage *>(device)->copy();
+        return true;
     }
+
+private:
+    bool m_painting = false;
 };
 
 } // namespace
@@ -69,7 +75,7 @@ class BackgroundScalesTest : public QObject {
     EventLog m_log;
     ScriptedRandomSource m_random{m_log, {}};
     std::unique_ptr<LottoSession> m_session;
-    PaintCounter m_paints;
+    ShownPicture m_shown;
 
     Form *form() const { return m_session->mainForm(); }
 
@@ -80,11 +86,11 @@ class BackgroundScalesTest : public QObject {
         QVERIFY2(screen, qPrintable(name));
         if (form()->screen() == screen)
             return;
-        m_paints.paints = 0;
         form()->move(screen->geometry().topLeft() + QPoint(20, 20));
         QTRY_COMPARE(form()->screen(), screen);
-        QTRY_VERIFY(m_paints.paints > 0);
-        QCOMPARE(shown(form()).devicePixelRatio(), screen->devicePixelRatio());
+        // Painted at the new scale, once the window system has settled on its new size there.
+        QTRY_COMPARE(m_shown.last.devicePixelRatio(), screen->devicePixelRatio());
+        QTRY_COMPARE(m_shown.last.size(), (QSizeF(form()->size()) * screen->devicePixelRatio()).toSize());
     }
 
 private slots:
@@ -96,7 +102,7 @@ private slots:
     void init()
     {
         m_session = std::make_unique<LottoSession>(m_random);
-        form()->installEventFilter(&m_paints);
+        form()->installEventFilter(&m_shown);
         QVERIFY(QTest::qWaitForWindowExposed(form()));
         QCOMPARE(form()->screen(), screenNamed(u"100"_s));
     }
@@ -163,7 +169,7 @@ private slots:
         QFETCH(bool, unscaled);
         moveTo(from);
         moveTo(to);
-        const QImage image = shown(form());
+        const QImage image = m_shown.last;
         const qreal ratio = image.devicePixelRatio();
         QCOMPARE(image.size(), (QSizeF(492, 501) * ratio).toSize());
         QCOMPARE(form()->size(), QSize(492, 501)); // in layout pixels, as on every screen
@@ -191,7 +197,7 @@ private slots:
         QFETCH(QPoint, outside);
         QFETCH(QPoint, inwards);
         moveTo(u"200"_s);
-        const QImage image = shown(form());
+        const QImage image = m_shown.last;
         const QImage expected = rendering(200);
         const QImage stretched = rendering(100).scaled(1100, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const int tolerance = 10; // where the dot's curve leaves a sliver of teal in a pixel
@@ -225,10 +231,9 @@ private slots:
         QFETCH(QSize, covered);
         QFETCH(bool, unscaled);
         moveTo(screen);
-        m_paints.paints = 0;
         form()->resize(700, 650);
-        QTRY_VERIFY(m_paints.paints > 0);
-        const QImage image = shown(form());
+        QTRY_COMPARE(m_shown.last.size(), (QSizeF(700, 650) * m_shown.last.devicePixelRatio()).toSize());
+        const QImage image = m_shown.last;
         const qreal ratio = image.devicePixelRatio();
         QCOMPARE(image.size(), (QSizeF(700, 650) * ratio).toSize());
 
