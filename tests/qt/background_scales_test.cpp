@@ -93,6 +93,13 @@ class BackgroundScalesTest : public QObject {
         QTRY_COMPARE(m_shown.last.size(), (QSizeF(form()->size()) * screen->devicePixelRatio()).toSize());
     }
 
+    // Resizes the window, in layout pixels, and waits for it to be painted at that size.
+    void resizeTo(QSize size)
+    {
+        form()->resize(size);
+        QTRY_COMPARE(m_shown.last.size(), (QSizeF(size) * m_shown.last.devicePixelRatio()).toSize());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -171,14 +178,15 @@ private slots:
         moveTo(to);
         const QImage image = m_shown.last;
         const qreal ratio = image.devicePixelRatio();
-        QCOMPARE(image.size(), (QSizeF(492, 501) * ratio).toSize());
-        QCOMPARE(form()->size(), QSize(492, 501)); // in layout pixels, as on every screen
-        // Rows 360 to 399 hold no control: there the window shows the picture as it is.
-        const QRect rows = QRectF(0, 360 * ratio, 492 * ratio, 40 * ratio).toRect();
+        QCOMPARE(ratio, screenNamed(to)->devicePixelRatio());
+        // Rows 0 to 23 hold no control: there the window shows the picture as it is. (Which size
+        // the window gets on its new screen is the window system's choice: some keep its layout
+        // size, some its size in device pixels.)
+        const QImage expected = rendering(to.toInt());
+        const QRect rows(0, 0, std::min(image.width(), expected.width()), qRound(24 * ratio));
         if (unscaled)
-            QCOMPARE(image.copy(rows), rendering(to.toInt()).copy(rows));
+            QCOMPARE(image.copy(rows), expected.copy(rows));
         QCOMPARE(image.pixelColor(QPoint(5, 5) * ratio), teal);
-        QCOMPARE(image.pixelColor(QPoint(5, 450) * ratio), orange);
     }
 
     // At 200 % an edge of a flat shape goes from one colour to the other between two device
@@ -197,6 +205,7 @@ private slots:
         QFETCH(QPoint, outside);
         QFETCH(QPoint, inwards);
         moveTo(u"200"_s);
+        resizeTo(QSize(492, 501));
         const QImage image = m_shown.last;
         const QImage expected = rendering(200);
         const QImage stretched = rendering(100).scaled(1100, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -231,8 +240,7 @@ private slots:
         QFETCH(QSize, covered);
         QFETCH(bool, unscaled);
         moveTo(screen);
-        form()->resize(700, 650);
-        QTRY_COMPARE(m_shown.last.size(), (QSizeF(700, 650) * m_shown.last.devicePixelRatio()).toSize());
+        resizeTo(QSize(700, 650));
         const QImage image = m_shown.last;
         const qreal ratio = image.devicePixelRatio();
         QCOMPARE(image.size(), (QSizeF(700, 650) * ratio).toSize());
