@@ -142,7 +142,7 @@ void Form::paintEvent(QPaintEvent *event)
 {
     // Each pixel once: the picture where it lies, the background colour only beyond it. The
     // rendering is chosen at every paint, so that a window moved to a screen of another scale
-    // draws the one for that scale; only where it is drawn scaled down does it need filtering.
+    // draws the one for that scale; only where it is drawn at another scale does it need filtering.
     QPainter painter(this);
     const qreal ratio = painter.device()->devicePixelRatio();
     const QImage &picture = backgroundPicture(ratio);
