@@ -214,7 +214,8 @@ private slots:
             const QPoint at = outside + inwards * i;
             const QColor flat = i <= 0 ? teal : mint;
             QVERIFY2(largestChannelDifference(image.pixel(at), flat.rgb()) <= tolerance,
-                     qPrintable(u"at %1, %2: %3, not %4"_s.arg(at.x()).arg(at.y()).arg(image.pixelColor(at).name(), flat.name())));
+                     qPrintable(u"at %1, %2: %3, not %4"_s.arg(at.x()).arg(at.y())
+                                    .arg(image.pixelColor(at).name(), flat.name())));
             QCOMPARE(image.pixel(at), expected.pixel(at));
         }
         QVERIFY(largestChannelDifference(stretched.pixel(outside), teal.rgb()) > tolerance);
