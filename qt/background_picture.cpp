@@ -1,6 +1,7 @@
 #include "background_picture.h"
 
 #include "background.h"
+#include "background_larger.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -19,6 +20,8 @@ const QImage &backgroundPicture(double devicePixelRatio)
     const BackgroundRendering &rendering = backgroundRenderingFor(devicePixelRatio);
     const auto i = static_cast<std::size_t>(&rendering - backgroundRenderings.data());
     if (pictures[i].isNull()) {
+        if (i > 0) // the first one is the 100 % rendering
+            registerLargerBackgrounds();
         const QResource resource(QStringLiteral(":/lotto/%1.rgb32").arg(QLatin1StringView(rendering.name)));
         const uchar *pixels = resource.data();
         if (resource.compressionAlgorithm() != QResource::NoCompression) {
