@@ -111,11 +111,14 @@ private slots:
             return;
         QCOMPARE(run.asked, asked);
         QVERIFY2(run.drawnOther.isEmpty(), qPrintable(run.drawnOther.join(u", "_s)));
+        QStringList queried = run.queried.values();
+        queried.sort();
+        const QString report = u"; fontconfig was asked for: "_s + queried.join(u", "_s);
         // Every face in use was matched through fontconfig once: the report was read right.
         for (const QString &family : asked)
-            QVERIFY2(run.queried.contains(family.toCaseFolded()), qPrintable(family));
+            QVERIFY2(run.queried.contains(family.toCaseFolded()), qPrintable(family + u" not matched"_s + report));
         for (const QString &family : missing)
-            QVERIFY2(!run.queried.contains(family.toCaseFolded()), qPrintable(u"fontconfig looked for "_s + family));
+            QVERIFY2(!run.queried.contains(family.toCaseFolded()), qPrintable(u"fontconfig looked for "_s + family + report));
     }
 };
 
