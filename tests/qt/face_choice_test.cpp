@@ -25,6 +25,10 @@ QString hidden(const QString &family)
         .arg(family);
 }
 
+// A family no system has, which the probe asks for after lotto's windows: that fontconfig is seen
+// looking for it shows the report is read right, whatever Qt asks fontconfig about the faces it has.
+const QString absentFamily = u"Face Probe Absent Face"_s;
+
 struct ProbeRun {
     QSet<QString> asked;     // families lotto's windows and controls asked for
     QStringList drawnOther;  // "asked -> drawn" wherever a control was drawn in another family
@@ -54,7 +58,7 @@ void runProbe(const QString &rules, ProbeRun &run)
     environment.insert(u"XDG_RUNTIME_DIR"_s, dir.path()); // made for the owner alone, as Qt wants it
     probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(FACE_PROBE), {});
+    probe.start(QStringLiteral(FACE_PROBE), {absentFamily});
     QVERIFY2(probe.waitForFinished(60'000), "face_probe did not end within 60 s");
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, "face_probe failed");
 
@@ -114,9 +118,7 @@ private slots:
         QStringList queried = run.queried.values();
         queried.sort();
         const QString report = u"; fontconfig was asked for: "_s + queried.join(u", "_s);
-        // Every face in use was matched through fontconfig once: the report was read right.
-        for (const QString &family : asked)
-            QVERIFY2(run.queried.contains(family.toCaseFolded()), qPrintable(family + u" not matched"_s + report));
+        QVERIFY2(run.queried.contains(absentFamily.toCaseFolded()), qPrintable(u"no search for "_s + absentFamily + report));
         for (const QString &family : missing)
             QVERIFY2(!run.queried.contains(family.toCaseFolded()), qPrintable(u"fontconfig looked for "_s + family + report));
     }

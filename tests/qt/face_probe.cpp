@@ -1,7 +1,8 @@
-// Starts lotto, opens the main window and then the help window, draws each, and prints one line
-// for each window and control that has a font of its own: "face", its name, the family it asks
-// for and the family it is drawn in, separated by tabs. On the same standard output as
-// fontconfig's FC_DEBUG report, so that the two stay in order.
+// face_probe ABSENT: starts lotto, opens the main window and then the help window, draws each,
+// and prints one line for each window and control that has a font of its own: "face", its name,
+// the family it asks for and the family it is drawn in, separated by tabs. On the same standard
+// output as fontconfig's FC_DEBUG report, so that the two stay in order. Last it asks Qt for the
+// family ABSENT, which no system has: Qt asks fontconfig about it, and the report shows it.
 #include "lotto.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,10 @@ void printFaces(QWidget *window)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: face_probe ABSENT\n");
+        return EXIT_FAILURE;
+    }
     Lotto lotto;
     if (!lotto.start())
         return EXIT_FAILURE;
@@ -46,5 +51,6 @@ int main(int argc, char *argv[])
     printFaces(main);
     main->findChild<QAbstractButton *>(QStringLiteral("HELP"))->click();
     printFaces(topLevel("Help1"));
+    std::printf("absent\t%s\n", qPrintable(QFontInfo(QFont(QString::fromLocal8Bit(argv[1]))).family()));
     return EXIT_SUCCESS;
 }
