@@ -30,10 +30,11 @@ bool isListed(const QStringList &families, QLatin1StringView face)
     });
 }
 
-// A font asked for by a family that Qt's font database lacks makes Qt ask fontconfig to sort
-// every font against that name before it tries a substitute, once for each style: on a system
-// without the Windows faces, start-up paid for that search for every face. The families Qt read
-// at start-up are in memory, and listing them asks fontconfig nothing.
+// Asked for a family its font database lacks, Qt has fontconfig sort every installed font against
+// that name, for each style asked for, before it tries a substitute, and sorts again for the
+// substitute it loads: on a system without the Windows faces start-up paid for a search for
+// each. Qt reads the families from fontconfig once, when it first needs a font, and lists them
+// from memory; QFontDatabase::hasFamily() would have fontconfig resolve the name first.
 QString familyFor(const char *face)
 {
     static const std::array<QString, lookAlikes.size()> chosen = [] {
