@@ -40,7 +40,7 @@ const ExpectedFont drawFont{u"MS Sans Serif"_s, 8.25, true, true};
 const ExpectedFont commandFont{u"MS Sans Serif"_s, 8.25, true, false};
 const QColor pink(255, 192, 192);
 
-// The free look-alike installed where the face itself is missing.
+// The free look-alike asked for where the face itself is missing.
 const QHash<QString, QString> lookAlikes = {
     {u"Comic Sans MS"_s, u"Comic Neue"_s}, {u"MS Sans Serif"_s, u"Liberation Sans"_s}, {u"Arial"_s, u"Liberation Sans"_s}};
 
@@ -177,12 +177,13 @@ private slots:
     {
         QFETCH(ExpectedFont, font);
         const QFont asked = control(QString::fromLatin1(QTest::currentDataTag()))->font();
-        QCOMPARE(asked.family(), font.face);
+        QVERIFY2(asked.family() == font.face || asked.family() == lookAlikes[font.face], qPrintable(u"asked for "_s + asked.family()));
         QCOMPARE(asked.pointSizeF(), font.points);
         QCOMPARE(asked.bold(), font.bold);
         QCOMPARE(asked.italic(), font.italic);
         const QString used = QFontInfo(asked).family();
         QVERIFY2(used == font.face || used == lookAlikes[font.face], qPrintable(u"drawn with "_s + used));
+        QCOMPARE(used, asked.family()); // a face that is installed: none was looked for in vain
     }
 
     void shouldFitEveryCaptionInsideItsButton()
