@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Renders background.png and the hicolor app icons from the SVG sources in this folder.
+# Renders background.png and the hicolor app icons from the SVG sources in this folder. The build
+# renders the background itself, at each scale (CMakeLists.txt); background.png is the 100 %
+# rendering as last looked at, which the tests hold the build's own to: render it again here when
+# the SVG changes.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 

@@ -5,12 +5,14 @@
 #include "twips.h"
 #include "window_description.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +32,26 @@ QWidget *makeBareControl(const Control &control, QWidget *parent)
     return nullptr;
 }
 
+// The free faces lotto shows in place of the Windows faces the tables name, where those are missing.
+QFont standInFont(const Font &font)
+{
+    struct StandIn {
+        const char *face;
+        const char *standIn;
+    };
+    static constexpr StandIn standIns[] = {
+        {"Comic Sans MS", "Comic Neue"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+    };
+    const auto *found = std::ranges::find_if(standIns, [&](const StandIn &s) { return std::strcmp(s.face, font.face) == 0; });
+    QFont result(QString::fromLatin1(found != std::end(standIns) ? found->standIn : font.face));
+    result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
 } // namespace
 
 QString bareWindowName(const WindowDescription &description)
@@ -37,15 +59,22 @@ QString bareWindowName(const WindowDescription &description)
     return QStringLiteral("Bare") + QString::fromLatin1(description.name);
 }
 
-QWidget *makeBareWindow(const WindowDescription &description)
+QWidget *makeBareWindow(const WindowDescription &description, BareFaces faces)
 {
     auto *window = new QWidget;
     window->setObjectName(bareWindowName(description));
     window->setWindowTitle(QString::fromUtf8(description.caption));
     window->resize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
-    for (const Control &control : description.controls)
-        makeBareControl(control, window)->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
-                                                      twipsToPixels(control.width), twipsToPixels(control.height));
+    for (const Control &control : description.controls) {
+        QWidget *widget = makeBareControl(control, window);
+        widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
+                            twipsToPixels(control.width), twipsToPixels(control.height));
+        if (faces == BareFaces::StandIns && control.font)
+            widget->setFont(standInFont(*control.font));
+    }
+    // After the controls, as lotto's forms do, so that no face is loaded that no control shows.
+    if (faces == BareFaces::StandIns)
+        window->setFont(standInFont(description.font));
     return window;
 }
 

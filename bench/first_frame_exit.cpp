@@ -6,8 +6,11 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +25,26 @@ void waitForXServer()
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// Tells startup_race the peak resident memory as the kernel counts it to the page (VmHWM), on the
+// file descriptor it names. What getrusage() gives it after the end is coarser: from Linux 6.2 on
+// the kernel keeps resident pages in per-CPU counters and sums them only roughly there, so that
+// the figure falls short by up to some hundred kilobytes for each core a process has run on.
+void reportPeakMemory()
+{
+    const char *descriptor = std::getenv("STARTUP_RACE_PEAK_FD");
+    std::FILE *status = descriptor ? std::fopen("/proc/self/status", "r") : nullptr;
+    if (!status)
+        return;
+    char line[256];
+    long kilobytes = -1;
+    while (kilobytes < 0 && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kilobytes = std::atol(line + 6);
+    std::fclose(status);
+    if (kilobytes >= 0)
+        dprintf(std::atoi(descriptor), "%ld\n", kilobytes);
+}
+
 } // namespace
 
 void exitAtFirstFrame(const QString &windowName, const std::function<void()> &showWindow)
@@ -32,6 +55,7 @@ void exitAtFirstFrame(const QString &windowName, const std::function<void()> &sh
         waitForXServer();
     else
         std::fprintf(stderr, "%s drew no frame\n", qPrintable(windowName));
+    reportPeakMemory();
     std::fflush(nullptr);
     std::_Exit(painted ? EXIT_SUCCESS : 2);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release preset and measures Lotto 2.0 against a bare Qt window with the same
-# controls, side by side in one run: start-up (whole processes under Xvfb, interleaved), window
-# switching (offscreen and under Xvfb) and the "Draw ALL" click. Prints one table with the
-# ratios against the targets; exits with status 1 when a target is missed.
+# controls, side by side in one run: start-up (whole processes under Xvfb, interleaved, beside the
+# bare window in Qt's default font and beside it in the faces lotto shows), window switching
+# (offscreen and under Xvfb) and the "Draw ALL" click. Prints one table with the ratios against
+# the targets; exits with status 1 when a target is missed.
 #
 #   bench/run.sh                  builds build/release through scripts/build, then measures
 #   BUILD_DIR=DIR bench/run.sh    builds and measures an already configured build folder instead
@@ -15,7 +16,7 @@ repetitions=5
 
 if [ -n "${BUILD_DIR:-}" ]; then
     "$here/scripts/install-packages"
-    cmake --build "$BUILD_DIR" --target startup_ours startup_bare startup_race windows_bench >/dev/null
+    cmake --build "$BUILD_DIR" --target startup_ours startup_bare startup_same_faces startup_race windows_bench >/dev/null
     bench=$(cd "$BUILD_DIR" && pwd)/bench
 else
     "$here/scripts/build" release >/dev/null
@@ -48,7 +49,7 @@ display=:$(cat "$work/display")
 
 echo "Start-up: $rounds runs of each program, interleaved, under Xvfb" >&2
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/startup_race" "$rounds" "$bench/startup_ours" "$bench/startup_bare" \
-    >"$work/startup.txt"
+    "$bench/startup_same_faces" >"$work/startup.txt"
 for platform in offscreen xcb; do
     echo "Switching and clicks: $platform" >&2
     # Each benchmark takes ours and the bare window's turn about; the table takes the median over
@@ -78,10 +79,16 @@ awk -v rounds="$rounds" -v repetitions="$repetitions" -f "$here/bench/ratio_tabl
         row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, target)
     }
     END {
-        printf "%-34s %24s %24s %6s %6s\n", "Lotto 2.0 against a bare Qt window", "ours", "bare", "ratio", "target"
-        row("start-up ms, median (range)", ms["startup_ours"], ms["startup_bare"], msMedian["startup_ours"], msMedian["startup_bare"], 1.15)
-        row("peak resident MiB, median (range)", mb["startup_ours"], mb["startup_bare"], mbMedian["startup_ours"], mbMedian["startup_bare"], 1.10)
-        row("start-up processor ms, med. (range)", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
+        printf "%-34s %24s %24s %6s %6s\n", "Lotto 2.0 against bare Qt windows", "ours", "bare", "ratio", "target"
+        # Start-up beside each bare window: the plain one, then the one in the faces lotto shows.
+        floor[1] = "startup_bare";       shownAs[1] = " (bare)";       msTarget[1] = 1.08; mbTarget[1] = 1.10; cpuTarget[1] = ""
+        floor[2] = "startup_same_faces"; shownAs[2] = " (same faces)"; msTarget[2] = 1.02; mbTarget[2] = 1.01; cpuTarget[2] = 1.05
+        for (f = 1; f <= 2; ++f) {
+            b = floor[f]
+            row("start-up ms" shownAs[f], ms["startup_ours"], ms[b], msMedian["startup_ours"], msMedian[b], msTarget[f])
+            row("peak resident MiB" shownAs[f], mb["startup_ours"], mb[b], mbMedian["startup_ours"], mbMedian[b], mbTarget[f])
+            row("processor ms" shownAs[f], cpu["startup_ours"], cpu[b], cpuMedian["startup_ours"], cpuMedian[b], cpuTarget[f])
+        }
         # what is measured;its benchmark, each on both platforms, median and 99th percentile
         split("switch round trip us;switchingHelpAndMainBesideBareWindows|" \
               "Draw ALL click us;clickDrawAllBesideSixSetTexts", measures, "|")
@@ -93,8 +100,10 @@ awk -v rounds="$rounds" -v repetitions="$repetitions" -f "$here/bench/ratio_tabl
                 for (s = 1; s <= 2; ++s)
                     inProcess(measure[1] ", " shown[p] ", " statisticShown[s], platform[p], measure[2], statistic[s], 1.5)
         }
-        printf "start-up: %d runs of each; in process: medians over %d repetitions; bare: the same two switches\n", rounds, repetitions
-        printf "between bare windows, six setText calls for the click\n"
+        printf "start-up: median (range) of %d runs of each; bare: the same controls in the default font;\n", rounds
+        printf "same faces: the bare window in Comic Neue and Liberation Sans, named directly\n"
+        printf "in process: medians over %d repetitions; bare: the same two switches between bare\n", repetitions
+        printf "windows, six setText calls for the click\n"
         exit missed
     }
 TABLE

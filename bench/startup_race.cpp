@@ -4,9 +4,12 @@
 // Prints one line per program: its name, then the median, lowest and highest of the wall-clock
 // milliseconds, of the peak resident kilobytes and of the processor milliseconds (user and
 // system, the program's own threads and children), which other load on the machine disturbs less.
+// The peak memory is the one each program reports itself as it ends (exitAtFirstFrame), on the
+// pipe that STARTUP_RACE_PEAK_FD names.
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -30,25 +33,44 @@ struct Run {
 // Rounds before the counted ones, run so that every file the programs read is in the page cache.
 constexpr int warmUpRounds = 2;
 
+[[noreturn]] void fail(const std::string &program, const char *what)
+{
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), what);
+    std::exit(EXIT_FAILURE);
+}
+
 Run runOnce(const std::string &program)
 {
+    // The program writes its peak to the pipe just before it ends; the read end stays here.
+    int peakPipe[2];
+    if (pipe(peakPipe) != 0 || fcntl(peakPipe[0], F_SETFD, FD_CLOEXEC) != 0 || fcntl(peakPipe[0], F_SETFL, O_NONBLOCK) != 0)
+        fail(program, "no pipe for the peak memory");
+    std::string peakVariable = "STARTUP_RACE_PEAK_FD=" + std::to_string(peakPipe[1]);
+    std::vector<char *> envp{peakVariable.data()}; // first, so that it wins over one inherited
+    for (char **variable = environ; *variable; ++variable)
+        envp.push_back(*variable);
+    envp.push_back(nullptr);
+
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        std::perror(program.c_str());
-        std::exit(EXIT_FAILURE);
-    }
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        fail(program, "could not be started");
+    close(peakPipe[1]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
-        std::exit(EXIT_FAILURE);
-    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(program, ("failed with status " + std::to_string(status)).c_str());
+    // Not read to its end: a child the program started (dbus-launch) may hold the pipe open.
+    char report[32] = {};
+    const ssize_t length = read(peakPipe[0], report, sizeof report - 1);
+    close(peakPipe[0]);
+    if (length <= 0)
+        fail(program, "reported no peak memory");
     const auto milliseconds = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return {elapsed.count(), usage.ru_maxrss, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
+    return {elapsed.count(), std::atol(report), milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 }
 
 template <typename T>

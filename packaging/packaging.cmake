@@ -17,7 +17,7 @@ set(LOTTO_PACKAGE_CONTACT "Lotto 2.0 developers <lotto@lotto.invalid>"
 # immediate binding), a stack protector and fortified libc calls; level 3 also checks buffers
 # whose size is known only at run time. Stack clash and control flow protection are added where
 # the compiler has them; the latter is marked in the binary only once the C library's start
-# files carry the marking too, which Debian 12's do not. _FORTIFY_SOURCE needs optimisation,
+# files carry the marking too, which Debian 12's and 13's do not. _FORTIFY_SOURCE needs optimisation,
 # which debug and sanitizer builds do not have, so they are left as they are.
 check_pie_supported(LANGUAGES CXX)
 set(lotto_release_config "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
@@ -42,17 +42,25 @@ foreach(target IN ITEMS lotto_draw lotto_windows lotto_qt lotto raw_pixels)
 endforeach()
 
 # --- Installation ----------------------------------------------------------------------------
+# Folders are made 0755 whatever the umask of whoever builds: a user's umask on Debian is 0002,
+# and a package's folders must not be group-writable.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS lotto RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 if(UNIX AND NOT APPLE)
     # The desktop entry is named for the Wayland app id and X11 class Qt gives the window
     # ("lotto", the application name), so that desktops match the window to its entry and icon.
-    # The AppStream id is reverse-DNS; org.example stands until the project has a domain.
+    # AppStream ids are reverse-DNS; org.example stands until the project has a domain.
     set(LOTTO_APP_ID "org.example.lotto")
+    set(LOTTO_DEVELOPER_ID "org.example")
     # The .invalid domain never resolves: give the real address of docs/main-window.png once
-    # the project publishes it; AppStream takes nothing but a web address here.
+    # the project publishes it, and of its home page; AppStream takes nothing but web
+    # addresses there.
     set(LOTTO_SCREENSHOT_URL "https://lotto.invalid/docs/main-window.png"
         CACHE STRING "Web address of the screenshot named in the AppStream metainfo")
+    set(LOTTO_HOMEPAGE_URL "https://lotto.invalid/"
+        CACHE STRING "Web address of the project's home page, for the AppStream metainfo")
 
     configure_file("${lotto_packaging_dir}/metainfo.xml.in"
                    "${lotto_packaging_out}/${LOTTO_APP_ID}.metainfo.xml" @ONLY)
@@ -77,7 +85,16 @@ if(UNIX AND NOT APPLE)
         list(APPEND lotto_compressed "${lotto_packaging_out}/${file}.gz")
     endforeach()
     add_custom_target(lotto_compressed_docs ALL DEPENDS ${lotto_compressed})
-    install(FILES "${lotto_packaging_dir}/copyright" "${lotto_packaging_out}/changelog.gz"
+    # Debian's copyright file carries the licence's terms, from LICENSE, as a field: each line
+    # indented by one space, a blank line written as " .".
+    file(READ "${PROJECT_SOURCE_DIR}/LICENSE" lotto_license)
+    string(FIND "${lotto_license}" "Permission is hereby granted" lotto_terms_start)
+    string(SUBSTRING "${lotto_license}" ${lotto_terms_start} -1 lotto_license)
+    string(STRIP "${lotto_license}" lotto_license)
+    string(REPLACE "\n\n" "\n.\n" lotto_license "${lotto_license}")
+    string(REPLACE "\n" "\n " LOTTO_LICENSE_TERMS " ${lotto_license}")
+    configure_file("${lotto_packaging_dir}/copyright.in" "${lotto_packaging_out}/copyright" @ONLY)
+    install(FILES "${lotto_packaging_out}/copyright" "${lotto_packaging_out}/changelog.gz"
             DESTINATION "${CMAKE_INSTALL_DOCDIR}")
     install(FILES "${lotto_packaging_out}/lotto.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()

@@ -2,9 +2,10 @@
 # CMakeLists.txt) is what the .deb, the Qt application version and lotto.exe's resources show.
 string(REPLACE "." "," LOTTO_VERSION_COMMAS "${PROJECT_VERSION}")
 
-# The maker and notice the main window shows in its bottom line.
+# The maker, and the year the main window's bottom line gives; the licence is in LICENSE.
 set(LOTTO_MAKER "Quillfeather Softworks")
-set(LOTTO_COPYRIGHT "(c) 2003 ${LOTTO_MAKER} - free to share")
+set(LOTTO_COPYRIGHT_YEARS 2003)
+set(LOTTO_COPYRIGHT "Copyright (c) ${LOTTO_COPYRIGHT_YEARS} ${LOTTO_MAKER}")
 
 # lotto.exe's version resource. The Linux build makes it too, so that its tests can compile it
 # with a cross resource compiler.

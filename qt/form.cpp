@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "background_picture.h"
+#include "background_renderings.h"
 #include "fonts.h"
 #include "tab_order.h"
 #include "twips.h"
@@ -135,12 +136,17 @@ void Form::unload()
 
 void Form::paintEvent(QPaintEvent *event)
 {
-    // Each pixel once: the picture where it lies, the background colour only beyond it.
+    // Each pixel once: the picture where it lies, the background colour only beyond it. The
+    // rendering is chosen at every paint, so that a window moved to a screen of another scale
+    // draws the one for that scale; only where it is drawn at another scale does it need filtering.
     QPainter painter(this);
-    const QImage &picture = backgroundPicture();
-    painter.drawImage(0, 0, picture);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QImage &picture = backgroundPicture(ratio);
+    if (!qFuzzyCompare(picture.devicePixelRatio(), ratio))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), picture);
     const QColor background = toQColor(m_description.background);
-    for (const QRect &strip : event->region() - QRegion(picture.rect()))
+    for (const QRect &strip : event->region() - QRegion(0, 0, backgroundWidth, backgroundHeight))
         painter.fillRect(strip, background);
 }
 

@@ -1,6 +1,5 @@
 #include "qt_toolkit.h"
 
-#include "fonts.h"
 #include "form.h"
 #include "window_class.h"
 
@@ -12,7 +11,6 @@ QtToolkit::QtToolkit()
 {
     // The program decides itself when it ends: a window hidden inside a switch must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
 }
 
 QtToolkit::~QtToolkit()

@@ -1,7 +1,25 @@
 #include "first_frame.h"
 
+#include <psapi.h>
+
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// For startup_race, which names a file descriptor to report on: the peak working set, which
+// wine takes from the kernel's count (VmHWM), in KiB on standard output, where run.sh takes it to
+// the descriptor (wine opens no pipe by its Linux name).
+void reportPeakMemory()
+{
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetEnvironmentVariableA("STARTUP_RACE_PEAK_FD", nullptr, 0) &&
+        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory))
+        std::printf("%zu\n", memory.PeakWorkingSetSize / 1024);
+}
+
+} // namespace
 
 bool untilPainted(HWND window, const std::function<void(MSG &)> &handle, std::chrono::milliseconds limit)
 {
@@ -27,7 +45,9 @@ bool untilPainted(HWND window, const std::function<void(MSG &)> &handle, std::ch
 void exitAtFirstFrame(HWND window, const std::function<void(MSG &)> &handle)
 {
     const bool painted = window && untilPainted(window, handle);
-    if (!painted)
+    if (painted)
+        reportPeakMemory();
+    else
         std::fprintf(stderr, "no first frame\n");
     std::fflush(nullptr);
     ExitProcess(painted ? EXIT_SUCCESS : 2);

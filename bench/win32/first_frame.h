@@ -12,6 +12,7 @@
 bool untilPainted(HWND window, const std::function<void(MSG &)> &handle,
                   std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-// The same, then ends the process at once with status 0 (2 if no frame came): nothing is torn
-// down, so that a start-up timed from outside ends at the first frame.
+// The same, then tells startup_race the process's peak memory and ends the process at once with
+// status 0 (2 if no frame came): nothing is torn down, so that a start-up timed from outside ends
+// at the first frame.
 [[noreturn]] void exitAtFirstFrame(HWND window, const std::function<void(MSG &)> &handle);

@@ -35,9 +35,11 @@ trap cleanup EXIT
 echo "Making a wine prefix and a display for the measures" >&2
 bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/host/window_manager_stand_in"
 
-# startup_race starts programs, not commands: each program is wine with one of the two.
+# startup_race starts programs, not commands: each program is wine with one of the two, which
+# prints its peak memory for the descriptor startup_race reads it on.
 for side in ours bare; do
-    printf '#!/bin/sh\nexec wine %q\n' "$bench/startup_$side.exe" >"$work/startup_$side"
+    printf '#!/bin/sh\npeak=$(wine %q) || exit\necho "$peak" >"/proc/self/fd/$STARTUP_RACE_PEAK_FD"\n' \
+        "$bench/startup_$side.exe" >"$work/startup_$side"
     chmod +x "$work/startup_$side"
 done
 export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"

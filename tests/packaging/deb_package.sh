@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# deb_package.sh RELEASE_DIR VERSION WORK_DIR: the .deb's fields, its dependencies against the
-# libraries its binary loads, its files, and lintian's verdict.
+# deb_package.sh RELEASE_DIR VERSION LICENSE WORK_DIR: the .deb's fields, its dependencies against
+# the libraries its binary loads, its files, its copyright file, and lintian's verdict.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 release_dir=$1
 version=$2
-work_dir=$3/deb
+license_file=$3
+work_dir=$4/deb
 
 arch=$(dpkg --print-architecture)
 deb=$release_dir/lotto_${version}_$arch.deb
@@ -43,5 +44,18 @@ for file in usr/bin/lotto usr/share/applications/lotto.desktop usr/share/icons/h
     [ -f "$work_dir/$file" ] || fail "expected /$file in the package"
 done
 
-lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $(basename "$deb")"
+# The copyright file in Debian's machine-readable format: every file under the MIT licence,
+# whose terms are LICENSE's, folded into a field.
+copyright=$work_dir/usr/share/doc/lotto/copyright
+for line in 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' 'Files: *' \
+    'Copyright: 2003 Quillfeather Softworks' 'License: MIT'; do
+    grep -qxF "$line" "$copyright" || fail "expected the line \"$line\" in the copyright file; it reads:"$'\n'"$(cat "$copyright")"
+done
+terms=$(sed -n '/^License: MIT$/,$p' "$copyright" | sed -n '2,$s/^ \.\{0,1\}//p')
+license=$(sed -n '/^Permission is hereby granted/,$p' "$license_file")
+[ "$terms" = "$license" ] || fail "expected the licence terms in the copyright file to be those of LICENSE; they are:"$'\n'"$terms"
+
+lintian_report=$(lintian --fail-on error,warning --display-info "$deb") ||
+    fail "lintian finds errors or warnings in $(basename "$deb"):"$'\n'"$lintian_report"
+! grep -i copyright <<<"$lintian_report" || fail "expected lintian to find nothing to say about the copyright file"
 echo "$(basename "$deb"): Depends: $depends"

@@ -41,7 +41,9 @@ weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --i
 weston_pid=$!
 within 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "expected weston to open its socket within 10 s"
 
-attached() { grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$1"; }
+# libwayland writes object ids as wl_surface@13 in its log, newer releases (Debian 13's) as wl_surface#13.
+id='[@#][0-9]*'
+attached() { grep -q "wl_surface$id\\.attach(wl_buffer" "$1"; }
 
 # run_lotto LOG [ENVIRONMENT...]: lotto on the compositor until its window has a buffer on screen.
 run_lotto()
@@ -51,7 +53,7 @@ run_lotto()
     env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$@" "$lotto" >/dev/null 2>"$log" &
     lotto_pid=$!
     within 20 attached "$log" || fail "expected lotto to put a window on the compositor within 20 s"
-    grep -qF 'xdg_toplevel@' "$log" && grep -qF '.set_title("Lotto 2.0")' "$log" ||
+    grep -q "xdg_toplevel$id\\.set_title(\"Lotto 2.0\")" "$log" ||
         fail "expected an xdg toplevel titled \"Lotto 2.0\" in $1"
     kill "$lotto_pid"
     wait "$lotto_pid" 2>/dev/null || true
@@ -61,11 +63,11 @@ run_lotto()
 # The geometry a client sets is its window without the shadows; with Qt's own decorations off
 # (weston draws none), that is the client area.
 run_lotto bare.log QT_WAYLAND_DISABLE_WINDOWDECORATION=1
-geometry=$(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\)).*/\1x\2/p' \
+geometry=$(sed -n "s/.*xdg_surface$id\\.set_window_geometry(0, 0, \\([0-9]*\\), \\([0-9]*\\)).*/\\1x\\2/p" \
     "$session_dir/bare.log" | tail -n 1)
 [ "$geometry" = "${client_width}x$client_height" ] ||
     fail "expected the window geometry ${client_width}x$client_height on Wayland; lotto set \"$geometry\""
-buffer=$(sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' \
+buffer=$(sed -n "s/.*wl_shm_pool$id\\.create_buffer(new id wl_buffer$id, [0-9]*, \\([0-9]*\\), \\([0-9]*\\),.*/\\1x\\2/p" \
     "$session_dir/bare.log" | tail -n 1)
 [ "$buffer" = "${client_width}x$client_height" ] ||
     fail "expected a ${client_width}x$client_height buffer on Wayland; lotto drew into \"$buffer\""

@@ -39,6 +39,7 @@ expected=(
     "VALUE \"FileVersion\", \"$version\""
     "VALUE \"ProductVersion\", \"$version\""
     "VALUE \"ProductName\", \"Lotto 2.0\""
+    "VALUE \"LegalCopyright\", \"Copyright (c) 2003 Quillfeather Softworks\""
 )
 for line in "${expected[@]}"; do
     grep -qxF "$line" <<<"$(sed 's/^ *//' <<<"$record")" ||

@@ -1,5 +1,7 @@
 // What the main window looks like when it opens: every control's place, caption, font and
-// colour, the focus order, and the pixels of the background. Run at scale factors 1 and 2.
+// colour, the focus order, and the pixels of the background. Run at scale factors 1, 1.25, 1.5
+// and 2: the layout, in layout pixels, is the same at each.
+#include "background.h"
 #include "background_picture.h"
 #include "lotto.h"
 #include "lotto_session.h"
@@ -8,7 +10,13 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QStyleOptionButton>
+
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__) // from the sanitizers' allocator interface, which GCC ships no header of
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -32,13 +40,30 @@ const ExpectedFont drawFont{u"MS Sans Serif"_s, 8.25, true, true};
 const ExpectedFont commandFont{u"MS Sans Serif"_s, 8.25, true, false};
 const QColor pink(255, 192, 192);
 
-// The free look-alike installed where the face itself is missing.
+// The free look-alike asked for where the face itself is missing.
 const QHash<QString, QString> lookAlikes = {
     {u"Comic Sans MS"_s, u"Comic Neue"_s}, {u"MS Sans Serif"_s, u"Liberation Sans"_s}, {u"Arial"_s, u"Liberation Sans"_s}};
 
 QColor pixelAt(const QImage &image, QPoint logical)
 {
     return image.pixelColor(logical * image.devicePixelRatio());
+}
+
+// Bytes the process has taken from the heap, big blocks included.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__) // AddressSanitizer has a heap of its own
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+// The scale the test runs at (QT_SCALE_FACTOR): device pixels per layout pixel.
+qreal scaleFactor()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
 }
 
 } // namespace
@@ -152,12 +177,13 @@ private slots:
     {
         QFETCH(ExpectedFont, font);
         const QFont asked = control(QString::fromLatin1(QTest::currentDataTag()))->font();
-        QCOMPARE(asked.family(), font.face);
+        QVERIFY2(asked.family() == font.face || asked.family() == lookAlikes[font.face], qPrintable(u"asked for "_s + asked.family()));
         QCOMPARE(asked.pointSizeF(), font.points);
         QCOMPARE(asked.bold(), font.bold);
         QCOMPARE(asked.italic(), font.italic);
         const QString used = QFontInfo(asked).family();
         QVERIFY2(used == font.face || used == lookAlikes[font.face], qPrintable(u"drawn with "_s + used));
+        QCOMPARE(used, asked.family()); // a face that is installed: none was looked for in vain
     }
 
     void shouldFitEveryCaptionInsideItsButton()
@@ -181,24 +207,37 @@ private slots:
             QCOMPARE(pixelAt(image, {left + 5, 92}), pink);
     }
 
-    void shouldDrawThePictureUnscaledAtTheTopLeftAndOrangeBelow()
+    void shouldDrawThePictureAtTheTopLeftAndOrangeBelow()
     {
         const QImage image = m_session->mainForm()->grab().toImage();
-        // At a scale factor of 2 (QT_SCALE_FACTOR) every logical pixel is 2 x 2 device pixels.
-        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        const qreal scale = scaleFactor();
         QCOMPARE(image.devicePixelRatio(), scale);
-        QCOMPARE(image.size(), QSize(492, 501) * scale);
-        const QImage &picture = backgroundPicture();
-        QCOMPARE(picture.size(), QSize(550, 400));
-        QCOMPARE(reinterpret_cast<quintptr>(picture.constBits()) % 4, quintptr{0}); // words, in place
-        QCOMPARE(picture, QImage(QFINDTESTDATA("../../assets/background.png")).convertToFormat(QImage::Format_RGB32));
-        // Rows 360 to 399 hold no control: there the window shows the picture as it is.
-        for (int y = 360; y < 400; y += 3)
-            for (int x = 0; x < 492; x += 7)
-                QCOMPARE(pixelAt(image, {x, y}), picture.pixelColor(x, y));
+        QCOMPARE(image.size(), (QSizeF(492, 501) * scale).toSize());
+        // Rows 360 to 399 hold no control: there the window shows the picture as it is, device
+        // pixel for device pixel wherever the scale has a rendering of its own.
+        const QImage &picture = backgroundPicture(scale);
+        if (picture.devicePixelRatio() == scale) {
+            const QRect rows = QRectF(0, 360 * scale, 492 * scale, 40 * scale).toRect();
+            QCOMPARE(image.copy(rows), picture.copy(rows));
+        }
         QCOMPARE(pixelAt(image, {5, 5}), QColor(31, 158, 154)); // the teal field
         for (QPoint orange : {QPoint(10, 400), QPoint(5, 450), QPoint(480, 495)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
+    }
+
+    // Shown at one scale, the window has unpacked no rendering of another: each costs its memory
+    // only when first asked for.
+    void shouldUnpackNoRenderingOfAnotherScale()
+    {
+        const BackgroundRendering &shown = backgroundRenderingFor(scaleFactor());
+        for (const BackgroundRendering &rendering : backgroundRenderings) {
+            const QResource resource(u":/lotto/%1.rgb32"_s.arg(QLatin1StringView(rendering.name)));
+            if (&rendering == &shown || resource.compressionAlgorithm() == QResource::NoCompression)
+                continue;
+            const qint64 before = heapInUse();
+            QCOMPARE(backgroundPicture(rendering.percent / 100.0).size(), QSize(rendering.width, rendering.height));
+            QCOMPARE_GE(heapInUse() - before, qint64(rendering.width) * rendering.height * 4);
+        }
     }
 
     void shouldUncoverThePictureAndThenOrangeWhenWidenedWithoutMovingControls()
@@ -207,9 +246,12 @@ private slots:
         const QRect drawAll = control(u"Drawall"_s)->geometry();
         form->resize(700, 650);
         const QImage image = form->grab().toImage();
-        const QImage &picture = backgroundPicture();
-        for (int x = 492; x < 550; ++x)
-            QCOMPARE(pixelAt(image, {x, 380}), picture.pixelColor(x, 380));
+        const qreal scale = scaleFactor();
+        const QImage &picture = backgroundPicture(scale);
+        if (picture.devicePixelRatio() == scale) {
+            const QRect uncovered = QRectF(492 * scale, 0, 58 * scale, 400 * scale).toRect(); // no control there
+            QCOMPARE(image.copy(uncovered), picture.copy(uncovered));
+        }
         for (QPoint orange : {QPoint(551, 380), QPoint(699, 10), QPoint(300, 640)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
         QCOMPARE(control(u"Drawall"_s)->geometry(), drawAll);

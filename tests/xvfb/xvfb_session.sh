@@ -8,6 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-xvfb.XXXXXX")
 lotto_log=$session_dir/lotto.log
 xvfb_pid=
+screen_size= # of the display, WxH, set by start_session
 
 end_session()
 {
@@ -41,27 +42,59 @@ trap 'exit 1' INT TERM
 
 display_open() { grep -qs '^[0-9][0-9]*$' "$session_dir/display"; }
 
-# start_session LOTTO: a fresh 24-bit display, then lotto on it with its main window up.
+# start_session LOTTO [SETTING...]: a fresh 24-bit display, then lotto on it with its main window
+# up. By default the display is of the density the layout tables assume. A SETTING makes it
+# denser, as a desktop does: Xft.dpi=N sets the X resource that desktops set (and Qt reads for
+# its scale), VAR=value puts a variable in lotto's environment (QT_SCALE_FACTOR=1.5); the main
+# window is then as many device pixels larger, on a screen large enough for it. screen=WxH sets
+# the screen's size, and each monitor=W/MMxH/MM+X+Y splits a monitor of that size in pixels and
+# millimetres off it (RandR), the first holding the window.
 start_session()
 {
+    local lotto=$1 scale=1 setting resources= environment=() monitors=()
+    shift
+    screen_size=
+    for setting in "$@"; do
+        case $setting in
+        Xft.dpi=*) resources+="Xft.dpi:	${setting#*=}"$'\n'; scale=$(awk -v dpi="${setting#*=}" 'BEGIN { print dpi / 96 }') ;;
+        QT_SCALE_FACTOR=*) environment+=("$setting"); scale=${setting#*=} ;;
+        screen=*) screen_size=${setting#*=} ;;
+        monitor=*) monitors+=("${setting#*=}") ;;
+        *=*) environment+=("$setting") ;;
+        *) fail "expected Xft.dpi=N, screen=WxH, monitor=GEOMETRY or VAR=value as a setting, not \"$setting\"" ;;
+        esac
+    done
     # -displayfd: Xvfb takes the first free display number and writes it there once it accepts
     # clients, so tests run side by side without agreeing on numbers. -noreset: by default the
     # server resets whenever its last client leaves, and a client connecting during that reset
     # is cut off; the window polls below come and go while lotto is still connecting.
-    Xvfb -displayfd 3 -screen 0 800x600x24 -dpi 96 -nolisten tcp -noreset 3>"$session_dir/display" \
-        >"$session_dir/xvfb.log" 2>&1 &
+    [ -n "$screen_size" ] || screen_size=$(scaled "$scale" 800x600)
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -dpi 96 -nolisten tcp -noreset \
+        3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     within 10 display_open ||
         fail "expected Xvfb to open a display within 10 s; it did not. Xvfb wrote: $(cat "$session_dir/xvfb.log")"
     DISPLAY=:$(cat "$session_dir/display")
     export DISPLAY
+    local i
+    for i in "${!monitors[@]}"; do
+        xrandr --setmonitor "monitor-$i" "${monitors[$i]}" "$([ "$i" -eq 0 ] && echo screen || echo none)" >/dev/null ||
+            fail "expected xrandr to set up the monitor ${monitors[$i]}; it could not"
+    done
+    if [ -n "$resources" ]; then
+        xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$resources" ||
+            fail "expected to set the X resources $resources; xprop could not"
+    fi
 
-    # Qt picks its own platform, as on a desktop, at the density the layout tables assume.
+    # Qt picks its own platform, as on a desktop, at the density the settings give.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
     export XDG_RUNTIME_DIR=$session_dir/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    "$1" >"$lotto_log" 2>&1 &
+    env "${environment[@]}" "$lotto" >"$lotto_log" 2>&1 &
     lotto_pid=$!
-    expect_window "Lotto 2.0" 492x501 20
+    expect_window "Lotto 2.0" "$(scaled "$scale" 492x501)" 20
 }
+
+# scaled SCALE WxH: the size in device pixels of WxH layout pixels, rounded as Qt rounds.
+scaled() { awk -v scale="$1" -v size="$2" 'BEGIN { split(size, s, "x"); printf "%dx%d\n", int(s[1] * scale + 0.5), int(s[2] * scale + 0.5) }'; }

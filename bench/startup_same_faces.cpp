@@ -1,0 +1,15 @@
+// The fair floor for start-up: the bare window with the main window's 18 controls in the faces
+// lotto shows on a system without the Windows ones, named directly, ending at its first frame.
+#include "bare_window.h"
+#include "first_frame_exit.h"
+#include "main_window_layout.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget *window = makeBareWindow(lottoOrvelDescription, BareFaces::StandIns);
+    exitAtFirstFrame(window->objectName(), [&] { window->show(); });
+}

@@ -1,0 +1,9 @@
+#include "background.h"
+
+const BackgroundRendering &backgroundRenderingFor(double devicePixelRatio)
+{
+    for (const BackgroundRendering &rendering : backgroundRenderings)
+        if (rendering.percent >= devicePixelRatio * 100 - 0.01)
+            return rendering;
+    return backgroundRenderings.back();
+}
