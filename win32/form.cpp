@@ -107,7 +107,7 @@ Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
         m_dpi = dpiOf(m_handle);
         fitClientArea();
         createControls(instance);
-    } catch (const std::runtime_error &failure) {
+    } catch (const std::exception &failure) {
         destroy();
         throw ToolkitFailure(Toolkit::Operation::Load, m_description.name, failure.what());
     }
@@ -262,7 +262,7 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         // program could report: what cannot be scaled keeps its former size.
         try {
             rescale(HIWORD(wParam));
-        } catch (const std::runtime_error &) {
+        } catch (const std::exception &) {
         }
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
         return 0;
