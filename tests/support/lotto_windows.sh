@@ -1,3 +1,4 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
 # Sourced by the shell tests of a real lotto on an X server ($DISPLAY), whatever front end: how
 # they wait for its windows, click them and see it end. The test sets lotto_pid once lotto runs.
 # No window manager runs, so every window sits at the top left corner, its size is its client

@@ -1,3 +1,4 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
 # Sourced by the shell tests that look at windows on an X server ($DISPLAY): how they find
 # windows by title, measure them and photograph them.
 

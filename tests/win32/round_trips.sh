@@ -29,7 +29,7 @@ up()
 lowest() { [ -n "$1" ] && [ "$1" -le "$2" ] && echo "$1" || echo "$2"; }
 
 start_lotto
-early= late=
+early="" late=""
 for ((trip = 1; trip <= round_trips; ++trip)); do
     click "$window" HELP
     up "LottoOrvel - HELP"

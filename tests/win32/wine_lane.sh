@@ -45,7 +45,8 @@ start()
         >"$lane/xvfb.log" 2>&1 </dev/null &
     echo $! >"$lane/xvfb.pid"
     within 10 display_open || fail "expected Xvfb to open a display within 10 s: $(cat "$lane/xvfb.log")"
-    export DISPLAY=:$(cat "$lane/display")
+    DISPLAY=:$(cat "$lane/display")
+    export DISPLAY
     setsid "$stand_in" >"$lane/stand_in.log" 2>&1 </dev/null &
     echo $! >"$lane/stand_in.pid"
 

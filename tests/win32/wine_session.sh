@@ -44,8 +44,8 @@ trap 'exit 1' INT TERM
 # at_dpi W H: the size W x H of 96 dpi at the lane's DPI, as "WxH".
 at_dpi() { echo "$(($1 * dpi / 96))x$(($2 * dpi / 96))"; }
 
-main_size=$(at_dpi 492 501)
-help_size=$(at_dpi 491 474)
+# shellcheck disable=SC2034 # for the scripts that source this
+main_size=$(at_dpi 492 501) help_size=$(at_dpi 491 474)
 
 # start_lotto: lotto.exe started as a user starts it, with its main window up.
 start_lotto()
@@ -61,8 +61,8 @@ start_lotto()
 # empty box. Wine 10 now and then hands over an empty clipboard: the copy is tried again then.
 copy_from_focus()
 {
-    local attempt
-    for attempt in 1 2; do
+    local _
+    for _ in 1 2; do
         "$clipboard" xdotool key ctrl+a ctrl+c >"$1" 2>"$session_dir/clipboard.log" && [ -s "$1" ] && return 0
     done
     return 1
