@@ -36,6 +36,7 @@ display_open() { grep -qs '^[0-9][0-9]*$' "$lane/display"; }
 start()
 {
     local dpi=$3 stand_in=$4
+    stop >/dev/null 2>&1 # what an earlier run left there, rather than orphaned
     rm -rf "$lane"
     mkdir -p "$lane"
     # Everything started here outlives this script until "stop", in a session of its own and
