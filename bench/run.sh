@@ -71,21 +71,9 @@ counters() {
 }
 { counters offscreen; counters xcb; } >"$work/counters.txt"
 
-awk -v rounds="$rounds" -v repetitions="$repetitions" '
-    FILENAME ~ /startup/ { ms[$1] = sprintf("%.1f (%.1f-%.1f)", $2, $3, $4); msMedian[$1] = $2
-                           mb[$1] = sprintf("%.1f (%.1f-%.1f)", $5 / 1024, $6 / 1024, $7 / 1024); mbMedian[$1] = $5
-                           cpu[$1] = sprintf("%.1f (%.1f-%.1f)", $8, $9, $10); cpuMedian[$1] = $8; next }
+awk -v rounds="$rounds" -v repetitions="$repetitions" -f "$here/bench/ratio_table.awk" -f /dev/stdin \
+    "$work/startup.txt" "$work/counters.txt" <<'TABLE'
     { value[$1 " " $2 " " $3] = $4 }
-    # A row without a target is shown for what it tells, and judged by nothing.
-    function row(what, ours, bare, oursValue, bareValue, target,   ratio) {
-        ratio = oursValue / bareValue
-        if (target == "") {
-            printf "%-34s %24s %24s %6.2f %6s\n", what, ours, bare, ratio, "-"
-            return
-        }
-        printf "%-34s %24s %24s %6.2f %6.2f  %s\n", what, ours, bare, ratio, target, ratio <= target ? "ok" : "MISSED"
-        if (ratio > target) missed = 1
-    }
     function inProcess(what, platform, benchmark, statistic, target,   o, b) {
         o = value[platform " " benchmark " ours_" statistic]; b = value[platform " " benchmark " bare_" statistic]
         row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, target)
@@ -117,4 +105,5 @@ awk -v rounds="$rounds" -v repetitions="$repetitions" '
         printf "in process: medians over %d repetitions; bare: the same two switches between bare\n", repetitions
         printf "windows, six setText calls for the click\n"
         exit missed
-    }' "$work/startup.txt" "$work/counters.txt"
+    }
+TABLE

@@ -7,14 +7,7 @@ set(lotto_packaging_dir "${CMAKE_CURRENT_LIST_DIR}")
 set(lotto_packaging_out "${PROJECT_BINARY_DIR}/packaging")
 
 # --- Version record --------------------------------------------------------------------------
-# LOTTO_DISPLAY_VERSION ("1.00", from the top-level CMakeLists.txt) is what the package, the
-# Windows resource and the Qt application version show.
-string(REPLACE "." "," LOTTO_VERSION_COMMAS "${PROJECT_VERSION}")
-
-# The maker, and the year the main window's bottom line gives; the licence is in LICENSE.
-set(LOTTO_MAKER "Quillfeather Softworks")
-set(LOTTO_COPYRIGHT_YEARS 2003)
-set(LOTTO_COPYRIGHT "Copyright (c) ${LOTTO_COPYRIGHT_YEARS} ${LOTTO_MAKER}")
+include("${lotto_packaging_dir}/version_record.cmake")
 # The .invalid domain never resolves: a placeholder until the project has an address of its own.
 set(LOTTO_PACKAGE_CONTACT "Lotto 2.0 developers <lotto@lotto.invalid>"
     CACHE STRING "Maintainer of the package and of its changelog: name <address>")
@@ -47,15 +40,6 @@ foreach(target IN ITEMS lotto_draw lotto_windows lotto_qt lotto raw_pixels)
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE "$<${lotto_release_config}:${lotto_hardening_flags}>")
 endforeach()
-
-# --- Windows version resource ----------------------------------------------------------------
-# Always generated, so that tests can compile it with a cross resource compiler; built into
-# lotto.exe (a GUI program without a console: WIN32 in app/) only when building for Windows.
-configure_file("${lotto_packaging_dir}/lotto.rc.in" "${lotto_packaging_out}/lotto.rc" @ONLY)
-if(WIN32)
-    enable_language(RC)
-    target_sources(lotto PRIVATE "${lotto_packaging_out}/lotto.rc")
-endif()
 
 # --- Installation ----------------------------------------------------------------------------
 # Folders are made 0755 whatever the umask of whoever builds: a user's umask on Debian is 0002,

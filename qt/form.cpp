@@ -3,6 +3,7 @@
 #include "background_picture.h"
 #include "background_renderings.h"
 #include "fonts.h"
+#include "tab_order.h"
 #include "twips.h"
 #include "window_class.h"
 
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -104,15 +104,11 @@ Form::Form(WindowClass &window) : m_description(window.description()), m_window(
     // font once used is loaded from disk even if the control goes on to show its own.
     setFont(toQFont(m_description.font));
 
-    std::vector<std::pair<int, QWidget *>> focusChain;
-    for (std::size_t i = 0; i < m_controls.size(); ++i)
-        if (m_controls[i]->focusPolicy() != Qt::NoFocus)
-            focusChain.emplace_back(m_description.controls[i].focusOrder, m_controls[i]);
-    std::ranges::sort(focusChain);
-    for (std::size_t i = 1; i < focusChain.size(); ++i)
-        setTabOrder(focusChain[i - 1].second, focusChain[i].second);
-    if (!focusChain.empty())
-        focusChain.front().second->setFocus();
+    const std::vector<std::size_t> order = tabOrder(m_description.controls);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(m_controls[order[i - 1]], m_controls[order[i]]);
+    if (!order.empty())
+        m_controls[order.front()]->setFocus();
 }
 
 QLineEdit *Form::numberBox(std::size_t control) const

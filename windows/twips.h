@@ -6,3 +6,6 @@ constexpr int twipsToPixels(int twips, int dotsPerInch = 96)
 {
     return (twips * dotsPerInch + 720) / 1440;
 }
+
+// What is measured in pixels at 96 dots per inch (the background picture) comes to twips by this.
+inline constexpr int twipsPerPixel = 15;

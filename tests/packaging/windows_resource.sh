@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# windows_resource.sh RC_FILE PROJECT_VERSION VERSION WIN32_EXECUTABLE: the version record lotto.exe
-# carries: PROJECT_VERSION (1.0.0.0) in numbers, VERSION ("1.00") in words.
-# The resource is compiled as a Windows build links it, then read back. Skipped (77) where no
-# MinGW resource compiler is installed.
+# windows_resource.sh RESOURCES PROJECT_VERSION VERSION WIN32_EXECUTABLE: the version record lotto.exe
+# carries: PROJECT_VERSION (1.0.0.0) in numbers, VERSION ("1.00") in words. RESOURCES is the
+# resource script, compiled as a Windows build links it and read back, or lotto.exe itself,
+# whose resources are read as they are. Skipped (77) where no MinGW resource compiler is installed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
-rc_file=$1
+resources=$1
 project_version=$2
 version=$3
 gui_program=$4
@@ -21,10 +21,15 @@ command -v "$windres" >/dev/null || { echo "SKIP: no $windres here"; exit 77; }
 work_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-windres.XXXXXX")
 trap 'rm -rf "$work_dir"' EXIT
 
-# The host's preprocessor does: the resource includes no Windows header.
-"$windres" --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED --input="$rc_file" \
-    --output-format=coff --output="$work_dir/lotto_rc.o" || fail "$windres does not compile $rc_file"
-record=$("$windres" --input-format=coff --input="$work_dir/lotto_rc.o" --output-format=rc)
+compiled=$resources
+if [[ $resources == *.rc ]]; then
+    # The host's preprocessor does: the resource includes no Windows header.
+    compiled=$work_dir/lotto_rc.o
+    "$windres" --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED --input="$resources" \
+        --output-format=coff --output="$compiled" || fail "$windres does not compile $resources"
+fi
+# The version record alone, up to the END at the start of a line that closes it.
+record=$("$windres" --input-format=coff --input="$compiled" --output-format=rc | sed -n '/VERSIONINFO/,/^END/p')
 
 numbers=${project_version//./, }
 expected=(

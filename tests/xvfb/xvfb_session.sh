@@ -1,26 +1,14 @@
-# Sourced by the scripts next to it: a private Xvfb display with one lotto on it, the means to
-# find, click and photograph lotto's windows there, and a cleanup that always runs.
-# No window manager runs, so every window sits at the top left corner, its size is its client
-# size, and a click goes to whatever window is under the pointer.
+# Sourced by the scripts next to it: a private Xvfb display with one lotto on it, and a cleanup
+# that always runs (lotto_windows.sh finds, clicks and photographs its windows).
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-xvfb.XXXXXX")
 lotto_log=$session_dir/lotto.log
 xvfb_pid=
-lotto_pid=
-lotto_status= # set once lotto has ended
-window=       # set by expect_window
-screen_size=  # of the display, WxH, set by start_session
-
-# Centres of the buttons the scripts click, in pixels of their window (windows/*_layout.h).
-declare -A button_centre=(
-    [Drawall]="184 264" # "Draw ALL"
-    [HELP]="280 264"    # "Help/About"
-    [End]="88 336"      # "END Lotto"
-    [Back]="80 320"     # "Main", in the help window
-)
+screen_size= # of the display, WxH, set by start_session
 
 end_session()
 {
@@ -110,100 +98,3 @@ start_session()
 
 # scaled SCALE WxH: the size in device pixels of WxH layout pixels, rounded as Qt rounds.
 scaled() { awk -v scale="$1" -v size="$2" 'BEGIN { split(size, s, "x"); printf "%dx%d\n", int(s[1] * scale + 0.5), int(s[2] * scale + 0.5) }'; }
-
-# The ids of the windows titled exactly $1, in the server's tree of windows.
-windows_titled()
-{
-    xwininfo -root -tree | awk -v title="\"$1\":" \
-        '$1 ~ /^0x/ { rest = substr($0, index($0, $1) + length($1) + 1); if (index(rest, title) == 1) print $1 }'
-}
-
-# What a failure message shows of the screen: every titled window with its size.
-windows_seen()
-{
-    local seen
-    seen=$(xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* \("[^"]*"\): ([^)]*) *\([0-9x]*\).*/\1 \2/p' | paste -sd ',')
-    echo "${seen:-no window}"
-}
-
-map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
-client_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
-
-viewable_window_titled()
-{
-    local id
-    for id in $(windows_titled "$1"); do
-        if [ "$(map_state "$id")" = IsViewable ]; then
-            window=$id
-            return 0
-        fi
-    done
-    return 1
-}
-
-# Stops the wait for a window as soon as lotto has ended, crashed or not.
-window_up_or_lotto_gone() { viewable_window_titled "$1" || lotto_ended; }
-
-# expect_window TITLE SIZE [SECONDS]: waits for a window on screen with that title and client
-# size; leaves its id in $window.
-expect_window()
-{
-    within "${3:-5}" window_up_or_lotto_gone "$1" ||
-        fail "expected a window titled \"$1\" on screen within ${3:-5} s; seen: $(windows_seen)"
-    [ -z "$lotto_status" ] ||
-        fail "expected a window titled \"$1\" on screen; lotto ended with status $lotto_status instead"
-    local size
-    size=$(client_size "$window")
-    [ "$size" = "$2" ] || fail "expected the window \"$1\" to be $2, it is $size"
-}
-
-no_window_titled() { [ -z "$(windows_titled "$1")" ]; }
-
-# The window must be destroyed, not only taken off the screen.
-expect_no_window()
-{
-    within 5 no_window_titled "$1" && return
-    local id listed=()
-    for id in $(windows_titled "$1"); do
-        listed+=("$id ($(map_state "$id"))")
-    done
-    fail "expected no window titled \"$1\" any more; still there: ${listed[*]}"
-}
-
-# click WINDOW BUTTON: a real mouse click at the centre of the button, one of button_centre.
-click()
-{
-    local x y
-    read -r x y <<<"${button_centre[$2]}"
-    xdotool mousemove --sync --window "$1" "$x" "$y" click 1
-}
-
-# Parks the pointer off every window, so that no button shows it is hovered.
-park_pointer() { xdotool mousemove --sync $((${screen_size%x*} - 1)) $((${screen_size#*x} - 1)); }
-
-lotto_ended()
-{
-    running "$lotto_pid" && return 1
-    lotto_status=0
-    wait "$lotto_pid" || lotto_status=$?
-}
-
-# expect_exit WHAT: lotto ends with status 0 within 10 s of WHAT.
-expect_exit()
-{
-    within 10 lotto_ended ||
-        fail "expected lotto to end within 10 s after $1; it still runs, showing: $(windows_seen)"
-    [ "$lotto_status" -eq 0 ] || fail "expected lotto to end with status 0 after $1; it ended with status $lotto_status"
-}
-
-# photograph FILE: the whole screen.
-photograph() { import -window root "$1"; }
-
-# crop SHOT WINDOW FILE: the client area of WINDOW, cut out of a photograph of the screen.
-crop()
-{
-    local x y
-    x=$(xwininfo -id "$2" | sed -n 's/^ *Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$2" | sed -n 's/^ *Absolute upper-left Y: *//p')
-    convert "$1" -crop "$(client_size "$2")+$x+$y" +repage "$3"
-}

@@ -1,0 +1,9 @@
+#include "lotto.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    Lotto lotto(instance);
+    return lotto.run();
+}

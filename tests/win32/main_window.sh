@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
+# main_window.sh LANE LOTTO_EXE HOST_TOOLS PICTURE: the main window as it opens, on the screen:
+# its caption and client size, the picture unscaled at the top left with the background colour
+# beyond it, Label1 and the boxes in their colours, Label2 showing the window through; widened,
+# the picture's last 58 columns, then the background colour. PICTURE is assets/background.png.
+source "$(dirname "$0")/wine_session.sh"
+picture=$1
+start_lotto
+main=$window
+park_pointer
+sleep 0.5 # the first frame
+photograph_window "$main" "$session_dir/main.png"
+
+# expect_colour PICTURE X Y COLOUR WHAT, with X and Y at 96 dpi.
+expect_colour()
+{
+    local seen
+    seen=$(colour_at "$1" "$2" "$3")
+    [ "$seen" = "$4" ] || fail "expected $5 at $2,$3 to be $4; it is $seen"
+}
+orange="srgb(255,128,0)"
+expect_colour "$session_dir/main.png" 200 440 "$orange" "the background colour below the picture"
+expect_colour "$session_dir/main.png" 42 484 "$orange" "Label2, which lets the window show through,"
+expect_colour "$session_dir/main.png" 52 28 "srgb(255,255,0)" "Label1"
+for box in 60 124 188 252 316 380; do
+    expect_colour "$session_dir/main.png" "$box" 116 "srgb(255,192,192)" "number box at x $box"
+done
+
+# same_pixels PICTURE REFERENCE AREA: the two agree exactly on AREA (WxH+X+Y, in both).
+same_pixels()
+{
+    local differing
+    differing=$(compare -metric AE "$1[$3]" "$2[$3]" null: 2>&1) ||
+        fail "expected the picture's own pixels in $3 of the window; $differing differ"
+}
+# Where no control lies: above Label1, and right of it above the boxes.
+if [ "$dpi" -eq 96 ]; then
+    same_pixels "$session_dir/main.png" "$picture" 48x24+0+0
+    same_pixels "$session_dir/main.png" "$picture" 60x87+430+0
+fi
+
+# Widened and made taller, the window moves and scales nothing: it uncovers the rest of the
+# picture, then background colour.
+xdotool windowsize --sync "$main" "$((620 * dpi / 96))" "$((560 * dpi / 96))"
+park_pointer
+sleep 0.5
+photograph_window "$main" "$session_dir/wide.png"
+expect_colour "$session_dir/wide.png" 570 100 "$orange" "the background colour right of the picture"
+expect_colour "$session_dir/wide.png" 300 540 "$orange" "the background colour below the picture"
+expect_colour "$session_dir/wide.png" 60 116 "srgb(255,192,192)" "number box 1 after widening"
+[ "$dpi" -ne 96 ] || same_pixels "$session_dir/wide.png" "$picture" 58x87+492+0

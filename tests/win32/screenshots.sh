@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
+# screenshots.sh [BUILD_DIR]: makes the README's pictures of the Windows build again, under wine
+# at 96 dpi: docs/windows-main-window.png (after a "Draw ALL", so that numbers show) and
+# docs/windows-help-window.png, each the window's client area. BUILD_DIR defaults to
+# build/windows, built by the windows preset.
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:-$root/build/windows}" && pwd)
+lane=$(mktemp -d "${TMPDIR:-/tmp}/lotto-screenshots.XXXXXX")
+bash "$here/wine_lane.sh" start "$lane" 96 "$build/host/window_manager_stand_in" || exit 1
+set -- "$lane" "$build/app/lotto.exe" "$build/host"
+source "$here/wine_session.sh"
+trap 'end_session; bash "$here/wine_lane.sh" stop "$lane"; rm -rf "$lane"' EXIT
+
+# shoot WINDOW FILE: once the pointer is off every window and the screen has settled.
+shoot()
+{
+    park_pointer
+    sleep 0.5
+    photograph_window "$1" "$2"
+    echo "wrote $2"
+}
+
+start_lotto
+click "$window" Drawall
+shoot "$window" "$root/docs/windows-main-window.png"
+click "$window" HELP
+expect_window "LottoOrvel - HELP" "$help_size"
+shoot "$window" "$root/docs/windows-help-window.png"

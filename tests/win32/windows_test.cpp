@@ -1,0 +1,90 @@
+// What the Win32 front end does to windows beyond the toolkit's operations: a switch destroys
+// the window it leaves rather than hiding it; resizing repaints only what it uncovers, which is
+// why nothing flickers; a change of DPI scales the window and everything in it; the picture
+// comes out of the program's resources whole.
+#include "background_picture.h"
+#include "scripted_fakes.h"
+#include "win32_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class Windows : public testing::Test {
+protected:
+    EventLog m_log;
+    ScriptedRandomSource m_random{m_log, {}};
+    Win32Session m_session{m_random};
+};
+
+TEST_F(Windows, SwitchDestroysTheWindowItLeavesAndMakesTheOtherAfresh)
+{
+    HWND firstMain = m_session.mainForm().handle();
+    SetWindowTextW(m_session.control("Text2"), L"typed");
+    m_session.click("HELP");
+    EXPECT_FALSE(IsWindow(firstMain));
+    ASSERT_TRUE(m_session.form(m_session.program.help1()));
+    EXPECT_TRUE(IsWindowVisible(m_session.helpForm().handle()));
+    SetWindowTextW(m_session.control("Text1"), L"typed into the help");
+    HWND help = m_session.helpForm().handle();
+
+    m_session.click("Back");
+    EXPECT_FALSE(IsWindow(help));
+    EXPECT_TRUE(IsWindowVisible(m_session.mainForm().handle()));
+    EXPECT_EQ(m_session.text("Text2"), L"");
+    m_session.click("HELP");
+    EXPECT_EQ(m_session.text("Text1").substr(0, 14), L"This is progra");
+}
+
+TEST_F(Windows, WideningRepaintsOnlyTheStripItUncovers)
+{
+    HWND main = m_session.mainForm().handle();
+    UpdateWindow(main);
+    RECT frame{};
+    GetWindowRect(main, &frame);
+    RECT client{};
+    GetClientRect(main, &client);
+    const int widening = client.right / 10;
+    SetWindowPos(main, nullptr, 0, 0, frame.right - frame.left + widening, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT toPaint{};
+    ASSERT_TRUE(GetUpdateRect(main, &toPaint, FALSE));
+    EXPECT_EQ(toPaint.left, client.right);
+    EXPECT_EQ(toPaint.right, client.right + widening);
+    EXPECT_EQ(toPaint.top, 0);
+    EXPECT_EQ(toPaint.bottom, client.bottom);
+    EXPECT_FALSE(GetUpdateRect(m_session.control("Text1"), nullptr, FALSE)); // the controls stay as drawn
+}
+
+TEST_F(Windows, ScalesWithTheDpiWhenTheSystemChangesIt)
+{
+    const Form &main = m_session.mainForm();
+    const int dpi = main.dpi() * 3 / 4; // smaller, so that it fits the screen; at 144 dpi halves round up
+    const auto at = [dpi](int pixelsAt96) { return static_cast<LONG>(std::lround(pixelsAt96 * dpi / 96.0)); };
+    RECT frame{};
+    GetWindowRect(main.handle(), &frame);
+    SendMessageW(main.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    RECT client{};
+    GetClientRect(main.handle(), &client);
+    EXPECT_EQ(client.right, at(492));
+    EXPECT_EQ(client.bottom, at(501));
+    RECT box{};
+    GetWindowRect(m_session.control("Text6"), &box);
+    MapWindowPoints(nullptr, main.handle(), reinterpret_cast<POINT *>(&box), 2);
+    EXPECT_EQ(box.left, at(376));
+    EXPECT_EQ(box.right - box.left, at(41));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(m_session.control("Label1"), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(-font.lfHeight, at(19)); // 14.25 pt
+}
+
+TEST(Picture, ComesOutOfTheResourcesAt550By400)
+{
+    const BackgroundPicture picture;
+    EXPECT_EQ(picture.width(), 550);
+    EXPECT_EQ(picture.height(), 400);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
+# Sourced by the wine tests, each run as SCRIPT LANE LOTTO_EXE HOST_TOOLS [ITS OWN ARGUMENTS]:
+# lotto.exe under wine on the lane's display and prefix (wine_lane.sh), how a test reads what a
+# box holds through the clipboard, and a cleanup that always runs. lotto_windows.sh finds, clicks
+# and photographs the windows; under wine the X window of a top-level window is its client area.
+
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
+
+lane=$1
+lotto_exe=$2
+host_tools=$3
+shift 3
+[ -d "$lane/prefix" ] || fail "expected a wine lane at $lane; wine_lane.sh start makes it"
+export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+DISPLAY=:$(cat "$lane/display")
+export DISPLAY
+dpi=$(cat "$lane/dpi")
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-wine.XXXXXX")
+lotto_log=$session_dir/lotto.log
+clipboard=$host_tools/clipboard
+
+end_session()
+{
+    local status=$?
+    set +e
+    trap '' PIPE
+    # The lane's next test starts from a screen without lotto: the started process is the
+    # program's own, and ending it takes its windows.
+    if [ -n "$lotto_pid" ] && [ -z "$lotto_status" ]; then
+        kill "$lotto_pid" 2>/dev/null
+        wait "$lotto_pid" 2>/dev/null
+    fi
+    if [ "$status" -ne 0 ] && [ -s "$lotto_log" ]; then
+        echo "--- lotto.exe wrote:" >&2
+        cat "$lotto_log" >&2
+    fi
+    rm -rf "$session_dir"
+}
+trap end_session EXIT
+trap 'exit 1' INT TERM
+
+# at_dpi W H: the size W x H of 96 dpi at the lane's DPI, as "WxH".
+at_dpi() { echo "$(($1 * dpi / 96))x$(($2 * dpi / 96))"; }
+
+# shellcheck disable=SC2034 # for the scripts that source this
+main_size=$(at_dpi 492 501) help_size=$(at_dpi 491 474)
+
+# start_lotto: lotto.exe started as a user starts it, with its main window up.
+start_lotto()
+{
+    lotto_status=
+    wine "$lotto_exe" >"$lotto_log" 2>&1 </dev/null &
+    lotto_pid=$!
+    expect_window "Lotto 2.0" "$main_size" 20
+}
+
+# copy_from_focus FILE: selects the whole text of the control with the focus (Ctrl+A) and copies
+# it (Ctrl+C) into FILE, as the clipboard then holds it. Fails when nothing is copied, as from an
+# empty box. Wine 10 now and then hands over an empty clipboard: the copy is tried again then.
+copy_from_focus()
+{
+    local _
+    for _ in 1 2; do
+        "$clipboard" xdotool key ctrl+a ctrl+c >"$1" 2>"$session_dir/clipboard.log" && [ -s "$1" ] && return 0
+    done
+    return 1
+}
+
+# text_of WINDOW CONTROL: what the control shows, clicked into, selected and copied.
+text_of()
+{
+    click "$1" "$2"
+    copy_from_focus "$session_dir/text" || fail "expected Ctrl+A and Ctrl+C in $2 to copy its text; nothing came"
+    cat "$session_dir/text"
+}
+
+# photograph_window WINDOW FILE: the client area of WINDOW as the screen shows it.
+photograph_window()
+{
+    photograph "$session_dir/screen.png"
+    crop "$session_dir/screen.png" "$1" "$2"
+}
+
+# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the lane's DPI, as "srgb(R,G,B)". The
+# picture is read once into raw pixels, which every later look reads from.
+colour_at()
+{
+    [ -s "$1.rgb" ] || convert "$1" -depth 8 "rgb:$1.rgb"
+    [ -s "$1.width" ] || identify -format %w "$1" >"$1.width"
+    local x=$(($2 * dpi / 96)) y=$(($3 * dpi / 96)) r g b
+    read -r r g b < <(od -An -tu1 -j $(((y * $(cat "$1.width") + x) * 3)) -N3 "$1.rgb")
+    echo "srgb($r,$g,$b)"
+}

@@ -1,0 +1,23 @@
+#include "form_resources.h"
+
+#include "wide_text.h"
+
+#include <stdexcept>
+
+HBRUSH FormResources::brush(const Rgb &colour)
+{
+    for (const auto &[made, brush] : m_brushes)
+        if (made.red == colour.red && made.green == colour.green && made.blue == colour.blue)
+            return brush.get();
+    BrushHandle brush(CreateSolidBrush(RGB(colour.red, colour.green, colour.blue)));
+    if (!brush)
+        throw std::runtime_error(lastError("CreateSolidBrush"));
+    return m_brushes.emplace_back(colour, std::move(brush)).second.get();
+}
+
+const BackgroundPicture &FormResources::picture()
+{
+    if (!m_picture)
+        m_picture.emplace();
+    return *m_picture;
+}
