@@ -34,8 +34,9 @@ property() { awk -F '\t' -v name="$1" '$1 == name { print $2 }' <<<"$properties"
 # keeps Windows from asking for an administrator.
 [ -z "$(property ALLUSERS)" ] || fail "expected no ALLUSERS, which would install for every user; it is \"$(property ALLUSERS)\""
 word_count=$(msiinfo suminfo "$msi" | sed -n 's/^Source: \([0-9]*\).*/\1/p')
-[[ $word_count =~ ^[0-9]+$ ]] && ((word_count & 8)) ||
+if ! [[ $word_count =~ ^[0-9]+$ ]] || ! ((word_count & 8)); then
     fail "expected the summary's word count to say no administrator is needed (bit 8); it is \"$word_count\""
+fi
 
 directories=$(msiinfo export "$msi" Directory | tr -d "\r")
 for row in $'UserProgramsFolder\tLocalAppDataFolder\tPrograms' $'INSTALLFOLDER\tUserProgramsFolder\tLotto 2.0'; do
