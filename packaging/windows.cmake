@@ -1,5 +1,6 @@
 # The Windows release: lotto.exe with a short read-me and the licence, copyright line and all,
-# in one zip, lotto-1.00-windows-x86_64.zip (cpack in the build folder makes it).
+# in a zip, lotto-1.00-windows-x86_64.zip, and in an installer, lotto-1.00-windows-x86_64.msi
+# (cpack in the build folder makes both).
 include("${CMAKE_CURRENT_LIST_DIR}/version_record.cmake")
 
 # Text files as Windows' own editors expect them, with CR LF line ends.
@@ -11,7 +12,7 @@ configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${lotto_packaging_out}/LICENSE.t
 install(TARGETS lotto RUNTIME DESTINATION .)
 install(FILES "${lotto_packaging_out}/README.txt" "${lotto_packaging_out}/LICENSE.txt" DESTINATION .)
 
-set(CPACK_GENERATOR ZIP)
+set(CPACK_GENERATOR ZIP External)
 set(CPACK_PACKAGE_NAME lotto)
 set(CPACK_PACKAGE_VERSION "${LOTTO_DISPLAY_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${LOTTO_MAKER}")
@@ -19,4 +20,15 @@ set(CPACK_PACKAGE_FILE_NAME "lotto-${LOTTO_DISPLAY_VERSION}-windows-x86_64")
 # The files at the top of the zip: Windows' "Extract all" makes the folder, named for the zip.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_SOURCE_GENERATOR "")
+
+# The installer: CPack's External generator installs the same files into a folder of its own
+# and runs msi.cmake, which has wixl make the .msi from lotto.wxs. It also writes a description
+# of the package as JSON beside it, which is not shipped.
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/msi.cmake")
+set(CPACK_LOTTO_WXS "${CMAKE_CURRENT_LIST_DIR}/lotto.wxs")
+find_program(LOTTO_WIXL wixl)
+set(CPACK_LOTTO_WIXL "${LOTTO_WIXL}")
+# The icon lotto.exe carries, made by the build in win32/.
+get_directory_property(CPACK_LOTTO_ICON DIRECTORY "${PROJECT_SOURCE_DIR}/win32" DEFINITION lotto_icon)
 include(CPack)

@@ -1,13 +1,14 @@
 #include "dpi.h"
 
+#include "system_function.h"
+
 namespace {
 
-// Converting through void (*)() tells the compiler the cast of GetProcAddress's result is meant.
 template <typename Function>
 Function user32Function(const char *name)
 {
     static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
+    return systemFunction<Function>(user32, name);
 }
 
 using SetProcessDpiAwarenessContextFunction = BOOL(WINAPI *)(DPI_AWARENESS_CONTEXT);

@@ -87,7 +87,7 @@ ATOM Form::windowClass(HINSTANCE instance)
 }
 
 Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
-    : m_window(&window), m_description(window.description()), m_resources(resources)
+    : m_window(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
 {
     try {
         const ATOM formClass = windowClass(instance);
@@ -158,6 +158,8 @@ void Form::createControls(HINSTANCE instance)
         }
         if (control.background)
             m_controlBrushes[place] = m_resources.brush(*control.background);
+        if (control.accessibleName)
+            m_names.add(made, toWide(control.accessibleName));
     }
     if (!order.empty())
         m_focus = m_controls[order.front()];
@@ -267,6 +269,9 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
         return 0;
     }
+    case WM_GETOBJECT: // a screen reader, most likely, looking at the window
+        m_names.asked();
+        break;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         m_handle = nullptr;

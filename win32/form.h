@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessible_names.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -60,5 +62,6 @@ private:
     std::vector<HWND> m_controls;        // in the order of the table
     std::vector<HBRUSH> m_controlBrushes; // by place in the table; null: the toolkit's colours
     HWND m_focus = nullptr;              // the control to give the focus when the window is activated
+    AccessibleNames m_names;
     int m_dpi = USER_DEFAULT_SCREEN_DPI;
 };

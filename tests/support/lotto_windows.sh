@@ -19,6 +19,7 @@ declare -A centre=(
     [Drawall]="184 264" # "Draw ALL"
     [HELP]="280 264"    # "Help/About"
     [End]="88 336"      # "END Lotto"
+    [Label1]="196 44" [Label2]="232 488"
     [HelpText]="256 152" # the help window's text box
     [Back]="80 320"     # "Main", in the help window
 )
