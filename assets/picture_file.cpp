@@ -1,7 +1,7 @@
 // picture_file PICTURE WIDTH HEIGHT OUTPUT: writes the opaque pixels of PICTURE (a PNG) in the
-// QOI format (qoiformat.org), which lotto.exe decodes itself at start-up: about as small as the
-// PNG, and a single pass over the bytes with nothing to load, where a PNG decoder would first
-// load the system's imaging libraries. Fails unless PICTURE is WIDTH x HEIGHT.
+// QOI format (qoiformat.org), which the program decodes itself (windows/qoi_picture.h): about as
+// small as the PNG, and a single pass over the bytes with nothing to load, where a PNG decoder
+// would first load the system's imaging libraries. Fails unless PICTURE is WIDTH x HEIGHT.
 #include "png_pixels.h"
 
 #include <array>

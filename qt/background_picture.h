@@ -1,10 +1,16 @@
 #pragma once
 
-class QImage;
+class QPainter;
+class QRect;
 
-// The picture both windows show at their top-left corner, 550 x 400 layout pixels, in the
-// rendering for `devicePixelRatio` (backgroundRenderingFor), with that rendering's scale as its
-// own device pixel ratio: drawn at a point, it covers its 550 x 400 layout pixels at any ratio.
-// Its pixels are compiled in ready to draw, so that neither start-up nor loading a window decodes
-// anything; a rendering's pixels are not touched before a window is drawn at its scale.
-const QImage &backgroundPicture(double devicePixelRatio);
+// Draws the picture both windows show at their top-left corner, 550 x 400 layout pixels, with
+// `painter` where it meets `exposed` (layout pixels), in the rendering for the painter's device
+// pixel ratio (backgroundRenderingFor): device pixel for device pixel where the ratio has a
+// rendering of its own, smoothly scaled from the next larger one otherwise.
+//
+// The 100 % rendering, the one most windows show, is compiled in compressed (44 KB instead of
+// 880 KB of pixels) and decoded a band of rows at a time at every paint, down to the last row
+// exposed, into a buffer of one band: about a quarter of a millisecond for the whole picture,
+// and no more memory than the band. The larger ones are unpacked at the first paint at their
+// scale and kept for the run.
+void drawBackgroundPicture(QPainter &painter, const QRect &exposed);

@@ -138,13 +138,11 @@ void Form::paintEvent(QPaintEvent *event)
 {
     // Each pixel once: the picture where it lies, the background colour only beyond it. The
     // rendering is chosen at every paint, so that a window moved to a screen of another scale
-    // draws the one for that scale; only where it is drawn at another scale does it need filtering.
+    // draws the one for that scale.
     QPainter painter(this);
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QImage &picture = backgroundPicture(ratio);
-    if (!qFuzzyCompare(picture.devicePixelRatio(), ratio))
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), picture);
+    const QRect exposed = event->rect();
+    if (exposed.intersects(QRect(0, 0, backgroundWidth, backgroundHeight)))
+        drawBackgroundPicture(painter, exposed);
     const QColor background = toQColor(m_description.background);
     for (const QRect &strip : event->region() - QRegion(0, 0, backgroundWidth, backgroundHeight))
         painter.fillRect(strip, background);

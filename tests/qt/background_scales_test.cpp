@@ -2,12 +2,11 @@
 // and 200 %, the last of 192 dpi. The main window is moved from screen to screen as a user drags
 // it, and what it shows is read from its backing store, device pixel for device pixel. The
 // renderings the build made are the yardstick.
-#include "background_picture.h"
+#include "background_drawn.h"
 #include "lotto_session.h"
 #include "scripted_fakes.h"
 
 #include <QBackingStore>
-#include <QResource>
 #include <QScreen>
 #include <QtMath>
 
@@ -18,15 +17,6 @@ namespace {
 const QColor teal(31, 158, 154);
 const QColor mint(184, 240, 176); // the pale green dots
 const QColor orange(255, 128, 0);
-
-// The build's rendering at `percent`, as assets/ made it, at its scale.
-QImage rendering(int percent)
-{
-    QImage image = QImage(u"%1/background-%2.png"_s.arg(QStringLiteral(LOTTO_BACKGROUND_DIR)).arg(percent))
-                       .convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(percent / 100.0);
-    return image;
-}
 
 QScreen *screenNamed(const QString &name)
 {
@@ -115,28 +105,30 @@ private slots:
     }
     void cleanup() { m_session.reset(); }
 
-    void shouldCompileInEachRenderingAsTheBuildMadeIt_data()
+    void shouldDrawEachRenderingAsTheBuildMadeIt_data()
     {
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("inPlace"); // drawn from where it lies in the resources
-        QTest::newRow("100 %") << 1.0 << QSize(550, 400) << true;
-        QTest::newRow("150 %") << 1.5 << QSize(825, 600) << false;
-        QTest::newRow("200 %") << 2.0 << QSize(1100, 800) << false;
+        QTest::addColumn<QRect>("exposed");
+        const QRect whole(0, 0, 550, 400);
+        // Part of the picture, its rows starting and ending within bands of rows that are drawn
+        // at a time: the rows above it read and not drawn, none below it read.
+        const QRect part(101, 29, 203, 170);
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("%d %%, whole", qRound(ratio * 100)) << ratio << whole;
+            QTest::addRow("%d %%, part", qRound(ratio * 100)) << ratio << part;
+        }
     }
-    void shouldCompileInEachRenderingAsTheBuildMadeIt()
+    void shouldDrawEachRenderingAsTheBuildMadeIt()
     {
         QFETCH(qreal, ratio);
-        QFETCH(QSize, size);
-        QFETCH(bool, inPlace);
-        const QImage &picture = backgroundPicture(ratio);
-        QCOMPARE(picture.size(), size);
-        QCOMPARE(picture.devicePixelRatio(), ratio);
-        QCOMPARE(picture, rendering(qRound(ratio * 100)));
-        QCOMPARE(picture.constBits(), backgroundPicture(ratio).constBits()); // made once
-        QCOMPARE(reinterpret_cast<quintptr>(picture.constBits()) % 4, quintptr{0}); // whole words
-        const QResource resource(u":/lotto/background-%1.rgb32"_s.arg(qRound(ratio * 100)));
-        QCOMPARE(picture.constBits() == resource.data(), inPlace);
+        QFETCH(QRect, exposed);
+        const QImage drawn = drawnBackground(ratio, exposed);
+        const QRect device = QRectF(QRectF(exposed).topLeft() * ratio, QSizeF(exposed.size()) * ratio).toRect();
+        QCOMPARE(drawn.copy(device), buildRendering(qRound(ratio * 100)).copy(device));
+        if (exposed.width() < 550) {
+            QCOMPARE(drawn.pixelColor(device.topLeft() - QPoint(1, 1)), QColor(Qt::magenta));
+            QCOMPARE(drawn.pixelColor(device.bottomRight() + QPoint(1, 1)), QColor(Qt::magenta));
+        }
     }
 
     // The picture the program showed before it was rendered when the program is built; a newer
@@ -144,7 +136,7 @@ private slots:
     void shouldRenderTheSamePictureAsBeforeAt100()
     {
         const QImage before = QImage(QFINDTESTDATA("../../assets/background.png")).convertToFormat(QImage::Format_RGB32);
-        QImage now = rendering(100);
+        QImage now = buildRendering(100);
         QCOMPARE(now.size(), before.size());
         int worst = 0;
         qsizetype differing = 0;
@@ -182,7 +174,7 @@ private slots:
         // Rows 0 to 23 hold no control: there the window shows the picture as it is. (Which size
         // the window gets on its new screen is the window system's choice: some keep its layout
         // size, some its size in device pixels.)
-        const QImage expected = rendering(to.toInt());
+        const QImage expected = buildRendering(to.toInt());
         const QRect rows(0, 0, std::min(image.width(), expected.width()), qRound(24 * ratio));
         if (unscaled)
             QCOMPARE(image.copy(rows), expected.copy(rows));
@@ -207,8 +199,8 @@ private slots:
         moveTo(u"200"_s);
         resizeTo(QSize(492, 501));
         const QImage image = m_shown.last;
-        const QImage expected = rendering(200);
-        const QImage stretched = rendering(100).scaled(1100, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage expected = buildRendering(200);
+        const QImage stretched = buildRendering(100).scaled(1100, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const int tolerance = 10; // where the dot's curve leaves a sliver of teal in a pixel
         for (int i = -3; i <= 4; ++i) {
             const QPoint at = outside + inwards * i;
@@ -249,7 +241,7 @@ private slots:
         // Right of every control, up to the picture's edge: the picture alone.
         const QRect uncovered(QPoint(qCeil(492 * ratio), 0), QPoint(covered.width() - 1, covered.height() - 1));
         if (unscaled) {
-            QCOMPARE(image.copy(uncovered), rendering(screen.toInt()).copy(uncovered));
+            QCOMPARE(image.copy(uncovered), buildRendering(screen.toInt()).copy(uncovered));
         } else {
             for (int y = uncovered.top(); y <= uncovered.bottom(); y += 7)
                 for (int x = uncovered.left(); x <= uncovered.right(); x += 3)

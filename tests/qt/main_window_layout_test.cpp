@@ -2,7 +2,7 @@
 // colour, the focus order, and the pixels of the background. Run at scale factors 1, 1.25, 1.5
 // and 2: the layout, in layout pixels, is the same at each.
 #include "background.h"
-#include "background_picture.h"
+#include "background_drawn.h"
 #include "lotto.h"
 #include "lotto_session.h"
 #include "scripted_fakes.h"
@@ -10,7 +10,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QResource>
 #include <QStyleOptionButton>
 
 #include <malloc.h>
@@ -215,28 +214,31 @@ private slots:
         QCOMPARE(image.size(), (QSizeF(492, 501) * scale).toSize());
         // Rows 360 to 399 hold no control: there the window shows the picture as it is, device
         // pixel for device pixel wherever the scale has a rendering of its own.
-        const QImage &picture = backgroundPicture(scale);
-        if (picture.devicePixelRatio() == scale) {
+        const BackgroundRendering &rendering = backgroundRenderingFor(scale);
+        if (rendering.percent == qRound(scale * 100)) {
             const QRect rows = QRectF(0, 360 * scale, 492 * scale, 40 * scale).toRect();
-            QCOMPARE(image.copy(rows), picture.copy(rows));
+            QCOMPARE(image.copy(rows), buildRendering(rendering.percent).copy(rows));
         }
         QCOMPARE(pixelAt(image, {5, 5}), QColor(31, 158, 154)); // the teal field
         for (QPoint orange : {QPoint(10, 400), QPoint(5, 450), QPoint(480, 495)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
     }
 
-    // Shown at one scale, the window has unpacked no rendering of another: each costs its memory
-    // only when first asked for.
+    // Shown at one scale, the window has unpacked no rendering of another: each larger one costs
+    // its memory only when first drawn, and the 100 % one, decoded as it is drawn, none after.
     void shouldUnpackNoRenderingOfAnotherScale()
     {
         const BackgroundRendering &shown = backgroundRenderingFor(scaleFactor());
         for (const BackgroundRendering &rendering : backgroundRenderings) {
-            const QResource resource(u":/lotto/%1.rgb32"_s.arg(QLatin1StringView(rendering.name)));
-            if (&rendering == &shown || resource.compressionAlgorithm() == QResource::NoCompression)
+            if (&rendering == &shown && rendering.percent > 100)
                 continue;
             const qint64 before = heapInUse();
-            QCOMPARE(backgroundPicture(rendering.percent / 100.0).size(), QSize(rendering.width, rendering.height));
-            QCOMPARE_GE(heapInUse() - before, qint64(rendering.width) * rendering.height * 4);
+            drawnBackground(rendering.percent / 100.0);
+            const qint64 kept = heapInUse() - before;
+            if (rendering.percent == 100)
+                QCOMPARE_LT(kept, qint64(64 * 1024));
+            else
+                QCOMPARE_GE(kept, qint64(rendering.width) * rendering.height * 4);
         }
     }
 
@@ -247,10 +249,10 @@ private slots:
         form->resize(700, 650);
         const QImage image = form->grab().toImage();
         const qreal scale = scaleFactor();
-        const QImage &picture = backgroundPicture(scale);
-        if (picture.devicePixelRatio() == scale) {
+        const BackgroundRendering &rendering = backgroundRenderingFor(scale);
+        if (rendering.percent == qRound(scale * 100)) {
             const QRect uncovered = QRectF(492 * scale, 0, 58 * scale, 400 * scale).toRect(); // no control there
-            QCOMPARE(image.copy(uncovered), picture.copy(uncovered));
+            QCOMPARE(image.copy(uncovered), buildRendering(rendering.percent).copy(uncovered));
         }
         for (QPoint orange : {QPoint(551, 380), QPoint(699, 10), QPoint(300, 640)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));

@@ -1,5 +1,5 @@
-// The decoder of the picture format the build writes into lotto.exe: each of QOI's six kinds of
-// chunk, and pictures it must refuse.
+// The decoder of the picture format the build compiles into the program: each of QOI's six kinds
+// of chunk, read at once and row by row, and pictures it must refuse.
 #include "qoi_picture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -39,8 +40,19 @@ TEST(QoiPicture, DecodesEveryKindOfChunk)
     const QoiPicture picture = decodeQoi(qoi(4, 2, chunks));
     EXPECT_EQ(picture.width, 4);
     EXPECT_EQ(picture.height, 2);
-    EXPECT_EQ(picture.pixels, (std::vector<std::uint32_t>{0x102030, 0x111f30, 0x182432, 0x182432, 0x182432, 0xa0b0c0,
-                                                          0x102030, 0x102030}));
+    const std::vector<std::uint32_t> expected{0xff102030, 0xff111f30, 0xff182432, 0xff182432,
+                                              0xff182432, 0xffa0b0c0, 0xff102030, 0xff102030};
+    EXPECT_EQ(picture.pixels, expected);
+
+    // Row by row, the run of the first row going on into the second.
+    const Bytes run = qoi(2, 3, {0xfe, 0x10, 0x20, 0x30, 0xc0 | 4}); // one colour, then five more of it
+    const std::vector<std::uint32_t> rows = decodeQoi(run).pixels;
+    QoiRows reader(run);
+    std::vector<std::uint32_t> byRow(rows.size());
+    for (std::size_t row = 0; row < 3; ++row)
+        reader.read(std::span(byRow).subspan(row * 2, 2));
+    EXPECT_EQ(byRow, rows);
+    EXPECT_EQ(rows, std::vector<std::uint32_t>(6, 0xff102030));
 }
 
 TEST(QoiPicture, RefusesWhatIsNotOneWholePicture)
@@ -62,6 +74,14 @@ TEST(QoiPicture, RefusesWhatIsNotOneWholePicture)
     };
     for (std::size_t i = 0; i < damaged.size(); ++i)
         EXPECT_THROW(decodeQoi(damaged[i]), std::runtime_error) << "case " << i;
+
+    // Read in part, the rows read come out while the damage further on is found when reached.
+    const Bytes endsEarly = qoi(1, 2, {0xfe, 1, 2, 3});
+    QoiRows reader(endsEarly);
+    std::uint32_t pixel = 0;
+    reader.read(std::span(&pixel, 1));
+    EXPECT_EQ(pixel, 0xff010203u);
+    EXPECT_THROW(reader.read(std::span(&pixel, 1)), std::runtime_error);
 }
 
 } // namespace
