@@ -6,20 +6,12 @@
 # upgrade code every release must keep so that it replaces the one before; lotto.exe as built
 # lands in %LOCALAPPDATA%\Programs\Lotto 2.0 with the read-me and the licence beside it. The
 # tests under wine (installer.sh, upgrade.sh) install it.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
-build_dir=$1
-version=$2
-exe=$3
-work_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-msi.XXXXXX")
-trap 'rm -rf "$work_dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/release_package.sh"
 upgrade_code="{914FE2B7-5419-458F-8DD6-DF4742C17420}" # of every release of Lotto 2.0, for ever
 
 msi_name=lotto-$version-windows-x86_64.msi
-(cd "$build_dir" && cpack -G External -B "$work_dir/package" >"$work_dir/cpack.log" 2>&1) ||
-    fail "expected cpack to make the installer; it wrote: $(cat "$work_dir/cpack.log")"
-msi=$work_dir/package/$msi_name
-[ -f "$msi" ] || fail "expected cpack to make $msi_name; it made: $(ls "$work_dir/package")"
+make_package External "$msi_name" installer
+msi=$package
 
 # property NAME: its value in the Property table, empty when it has none.
 properties=$(msiinfo export "$msi" Property | tr -d "\r") # exported with CR LF
@@ -48,6 +40,5 @@ listed=$(LC_ALL=C sort "$work_dir/files.txt" | paste -sd ,)
     fail "expected lotto.exe, README.txt and LICENSE.txt in Programs/Lotto 2.0 alone; it installs: $listed"
 folder="$work_dir/files/Programs/Lotto 2.0"
 cmp -s "$folder/lotto.exe" "$exe" || fail "expected the installer's lotto.exe to be the one built"
-grep -q "^Copyright (c) 2003 Quillfeather Softworks" "$folder/LICENSE.txt" || fail "expected the copyright notice in the installer's LICENSE.txt"
-grep -q "^MIT License" "$folder/LICENSE.txt" || fail "expected the MIT licence in the installer's LICENSE.txt"
+expect_licence "$folder/LICENSE.txt"
 echo "$msi_name: $listed, $(stat -c %s "$msi") bytes"
