@@ -15,6 +15,11 @@ grep -q "file format pei-x86-64" <<<"$headers" || fail "expected an x86-64 Windo
 grep -qE "^Subsystem[[:space:]]+00000002" <<<"$headers" ||
     fail "expected the GUI subsystem (2); it is: $(grep '^Subsystem' <<<"$headers")"
 
+# Sections at whole pages in the file, as in memory: wine maps such a program rather than reading
+# it in whole, and the renderings of the picture that no window shows stay on disk.
+grep -qE "^FileAlignment[[:space:]]+00001000" <<<"$headers" ||
+    fail "expected the sections at whole pages of the file (FileAlignment 00001000); it is: $(grep '^FileAlignment' <<<"$headers")"
+
 size=$(stat -c %s "$exe")
 [ "$size" -lt 1000000 ] || fail "expected lotto.exe under 1 MB; it has $size bytes"
 echo "lotto.exe: $size bytes"
