@@ -1,27 +1,31 @@
 #include "background_picture.h"
 
-#include "resource_ids.h"
 #include "wide_text.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-std::span<const std::uint8_t> resourceBytes(int id)
+// The bytes of resource `id`, in place (resource_ids.h numbers the renderings).
+std::span<const std::uint8_t> resourceBytes(int id, const char *name)
 {
     const HMODULE program = GetModuleHandleW(nullptr);
     HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
     HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
     const void *bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes)
-        throw std::runtime_error(lastError("loading the background picture"));
+        throw std::runtime_error(lastError(std::string("loading the picture ") + name));
     return {static_cast<const std::uint8_t *>(bytes), SizeofResource(program, found)};
 }
 
 } // namespace
 
-BackgroundPicture::BackgroundPicture() : m_picture(decodeQoi(resourceBytes(LOTTO_PICTURE)))
+BackgroundPicture::BackgroundPicture(const BackgroundRendering &rendering)
+    : m_rendering(rendering), m_picture(decodeQoi(resourceBytes(rendering.percent, rendering.name)))
 {
+    if (m_picture.width != rendering.width || m_picture.height != rendering.height)
+        throw std::runtime_error(std::string("the picture ") + rendering.name + " is not of its size");
     BITMAPINFOHEADER &header = m_format.bmiHeader;
     header.biSize = sizeof header;
     header.biWidth = m_picture.width;
@@ -33,8 +37,7 @@ BackgroundPicture::BackgroundPicture() : m_picture(decodeQoi(resourceBytes(LOTTO
 
 void BackgroundPicture::draw(HDC dc, int width, int height) const
 {
-    // At other densities than 96 dpi the picture is scaled with it; HALFTONE averages rather than
-    // repeats or drops pixels, and wants the brush origin set again.
+    // HALFTONE averages rather than repeats or drops pixels, and wants the brush origin set again.
     if (width != m_picture.width || height != m_picture.height) {
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);

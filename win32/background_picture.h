@@ -1,24 +1,25 @@
 #pragma once
 
+#include "background_renderings.h"
 #include "qoi_picture.h"
 
 #include <windows.h>
 
-// The 550 x 400 picture both windows show at their top-left corner, decoded from the program's
-// resources when the first window is loaded and kept for the run.
+// One rendering of the picture both windows show at their top-left corner (550 x 400 layout
+// pixels), decoded from the program's resources.
 class BackgroundPicture {
 public:
-    // Throws std::runtime_error when the resource is missing or damaged.
-    BackgroundPicture();
+    // Throws std::runtime_error when its resource is missing, damaged or not of its size.
+    explicit BackgroundPicture(const BackgroundRendering &rendering);
 
-    // Its size in layout pixels, which are device pixels at 96 dpi.
-    int width() const { return m_picture.width; }
-    int height() const { return m_picture.height; }
+    const BackgroundRendering &rendering() const { return m_rendering; }
 
-    // Draws it at the top-left corner of `dc`, `width` x `height` device pixels, within the clip.
+    // Draws it at the top-left corner of `dc`, `width` x `height` device pixels, within the clip:
+    // pixel for pixel at its own size, smoothed at any other.
     void draw(HDC dc, int width, int height) const;
 
 private:
+    const BackgroundRendering &m_rendering;
     QoiPicture m_picture;
     BITMAPINFO m_format{};
 };

@@ -91,7 +91,6 @@ Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
 {
     try {
         const ATOM formClass = windowClass(instance);
-        m_picture = &resources.picture();
         m_background = resources.brush(m_description.background);
         const std::wstring caption = toWide(m_description.caption);
         // Made at the size the system's DPI asks for; a window that gets another DPI, or a frame
@@ -105,6 +104,7 @@ Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
         if (textOf(m_handle) != caption)
             throw std::runtime_error("the window does not show its caption");
         m_dpi = dpiOf(m_handle);
+        m_picture = &resources.picture(m_dpi);
         fitClientArea();
         createControls(instance);
     } catch (const std::exception &failure) {
@@ -200,6 +200,12 @@ void Form::rescale(int dpi)
             throw std::runtime_error(lastError(std::string("SetWindowPos for ") + controls[place].name));
         SendMessageW(m_controls[place], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(controls[place])), TRUE);
     }
+    m_picture = &m_resources.picture(dpi);
+}
+
+const BackgroundRendering &Form::pictureRendering() const
+{
+    return m_picture->rendering();
 }
 
 void Form::unload()
@@ -292,9 +298,10 @@ void Form::paint()
 void Form::paintBackground(HDC dc, const RECT &area) const
 {
     // Each pixel once: the picture where it lies, the background colour only beyond it. The
-    // picture keeps its size in layout pixels, so it grows with the DPI.
-    const int width = twipsToPixels(m_picture->width() * twipsPerPixel, m_dpi);
-    const int height = twipsToPixels(m_picture->height() * twipsPerPixel, m_dpi);
+    // picture keeps its size in layout pixels, so it grows with the DPI: in a rendering of that
+    // size where there is one, pixel for pixel, and in the next larger one scaled down otherwise.
+    const int width = twipsToPixels(backgroundWidth * twipsPerPixel, m_dpi);
+    const int height = twipsToPixels(backgroundHeight * twipsPerPixel, m_dpi);
     if (area.left < width && area.top < height)
         m_picture->draw(dc, width, height);
     const RECT right{std::max<LONG>(area.left, width), area.top, area.right, area.bottom};

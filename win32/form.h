@@ -8,6 +8,7 @@
 #include <vector>
 
 class BackgroundPicture;
+struct BackgroundRendering;
 class FormResources;
 class WindowClass;
 struct Control;
@@ -15,7 +16,8 @@ struct WindowDescription;
 
 // The on-screen window of one window class and its controls, built from the class's table at the
 // DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
-// it. Clicks and a close through the frame go to the window class.
+// it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
+// go to the window class.
 class Form {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
@@ -29,6 +31,8 @@ public:
     // The control at place `control` of the table.
     HWND control(std::size_t control) const { return m_controls.at(control); }
     int dpi() const { return m_dpi; }
+    // The rendering of the background the window draws at its DPI.
+    const BackgroundRendering &pictureRendering() const;
 
     // Destroys the window and its controls at once; nothing is reported to the window class any
     // more. Throws ToolkitFailure (Unload) when the window is still there afterwards.
@@ -43,7 +47,8 @@ private:
     void createControls(HINSTANCE instance);
     // Corrects the window's outer size until its client area is the table's at the window's DPI.
     void fitClientArea();
-    // Scales the window and every control, in its font, to `dpi`; throws std::runtime_error.
+    // Scales the window and every control, in its font, to `dpi`, and takes the picture for it;
+    // throws std::runtime_error.
     void rescale(int dpi);
     HFONT fontOf(const Control &control);
     void paint();

@@ -1,5 +1,6 @@
 #include "form_resources.h"
 
+#include "background.h"
 #include "wide_text.h"
 
 #include <stdexcept>
@@ -15,9 +16,11 @@ HBRUSH FormResources::brush(const Rgb &colour)
     return m_brushes.emplace_back(colour, std::move(brush)).second.get();
 }
 
-const BackgroundPicture &FormResources::picture()
+const BackgroundPicture &FormResources::picture(int dotsPerInch)
 {
-    if (!m_picture)
-        m_picture.emplace();
-    return *m_picture;
+    const BackgroundRendering &rendering = backgroundRenderingFor(dotsPerInch / double{USER_DEFAULT_SCREEN_DPI});
+    std::optional<BackgroundPicture> &picture = m_pictures.at(indexOf(rendering));
+    if (!picture)
+        picture.emplace(rendering);
+    return *picture;
 }

@@ -35,6 +35,8 @@ public:
     void unload(WindowClass &window) override;
     // The form of `window` while it is loaded; null otherwise.
     const Form *form(const WindowClass &window) const;
+    // What the forms have drawn with so far, kept for the run.
+    const FormResources &resources() const { return m_resources; }
 
     // SetWindowTextW on the box, and the box's text read back.
     void setText(WindowClass &window, std::size_t control, std::string_view text) override;

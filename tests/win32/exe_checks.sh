@@ -2,8 +2,8 @@
 # shellcheck source-path=SCRIPTDIR
 # exe_checks.sh LOTTO_EXE: lotto.exe stands alone on any 64-bit Windows 10 or 11: an x86-64 GUI
 # program (no console) of less than 1 MB, importing only DLLs that every such Windows has, with
-# the icon in every size the shell and the frames take, the picture, and a manifest that asks for
-# per-monitor DPI awareness (v2) and version 6 of the common controls.
+# the icon in every size the shell and the frames take, the picture at 100, 150 and 200 %, and a
+# manifest that asks for per-monitor DPI awareness (v2) and version 6 of the common controls.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 exe=$1
@@ -14,6 +14,11 @@ headers=$("$objdump" -p "$exe")
 grep -q "file format pei-x86-64" <<<"$headers" || fail "expected an x86-64 Windows program; objdump says: $(head -3 <<<"$headers")"
 grep -qE "^Subsystem[[:space:]]+00000002" <<<"$headers" ||
     fail "expected the GUI subsystem (2); it is: $(grep '^Subsystem' <<<"$headers")"
+
+# Sections at whole pages in the file, as in memory: wine maps such a program rather than reading
+# it in whole, and the renderings of the picture that no window shows stay on disk.
+grep -qE "^FileAlignment[[:space:]]+00001000" <<<"$headers" ||
+    fail "expected the sections at whole pages of the file (FileAlignment 00001000); it is: $(grep '^FileAlignment' <<<"$headers")"
 
 size=$(stat -c %s "$exe")
 [ "$size" -lt 1000000 ] || fail "expected lotto.exe under 1 MB; it has $size bytes"
@@ -35,9 +40,17 @@ for side in '\020' '\040' '\060' '\100' '\200' '\000'; do
     grep -qF "\"$side$side\\000\\000\", 1, 32" <<<"$resources" ||
         fail "expected an icon of side $side (octal) in 32-bit colour in lotto.exe's icon group"
 done
-# The picture: QOI, whose first four bytes are "qoif".
-picture=$(sed -n '/^100 RCDATA/,/^END/p' <<<"$resources")
-[[ $picture == *"BEGIN"*"0x66696f71L"* ]] || fail "expected the background picture as QOI in resource 100"
+# The picture's renderings, each numbered by its scale in per cent: QOI ("qoif"), then its width
+# and height, all three as windres prints the picture's first 32-bit words.
+while read -r percent width height; do
+    picture=$(sed -n "/^$percent RCDATA/,/^END/p" <<<"$resources")
+    [[ $picture == *"BEGIN"*"0x66696f71L, $width, $height,"* ]] ||
+        fail "expected the $percent % rendering of the picture as QOI in resource $percent, its size words $width and $height"
+done <<'RENDERINGS'
+100 0x26020000L 0x90010000L
+150 0x39030000L 0x58020000L
+200 0x4c040000L 0x20030000L
+RENDERINGS
 manifest=$(strings "$exe" | sed -n '/<assembly/,/<\/assembly>/p')
 for wanted in '>PerMonitorV2<' 'true/pm' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
     grep -qF "$wanted" <<<"$manifest" || fail "expected the manifest to hold $wanted; it reads:"$'\n'"$manifest"

@@ -1,8 +1,9 @@
 // What the Win32 front end does to windows beyond the toolkit's operations: a switch destroys
 // the window it leaves rather than hiding it; resizing repaints only what it uncovers, which is
-// why nothing flickers; a change of DPI scales the window and everything in it; the picture
-// comes out of the program's resources whole.
+// why nothing flickers; a change of DPI scales the window and everything in it, the picture
+// drawn from the rendering of the new DPI; each rendering comes out of the resources whole.
 #include "background_picture.h"
+#include "form_resources.h"
 #include "scripted_fakes.h"
 #include "win32_session.h"
 
@@ -80,11 +81,52 @@ TEST_F(Windows, ScalesWithTheDpiWhenTheSystemChangesIt)
     EXPECT_EQ(-font.lfHeight, at(19)); // 14.25 pt
 }
 
-TEST(Picture, ComesOutOfTheResourcesAt550By400)
+// Each window draws the rendering of its DPI, the smallest not below its scale, and takes the
+// one of the new DPI when the system changes it: the 150 % one at 120 and 144 dpi, the 200 % one
+// at 192. A rendering is decoded the first time a window shows it and never before, so that at
+// 96 dpi the larger ones cost nothing.
+TEST_F(Windows, DrawsTheRenderingOfItsDpiDecodedOnlyWhenShown)
 {
-    const BackgroundPicture picture;
-    EXPECT_EQ(picture.width(), 550);
-    EXPECT_EQ(picture.height(), 400);
+    const int started = m_session.mainForm().dpi();
+    const int startPercent = started <= 96 ? 100 : started <= 144 ? 150 : 200;
+    m_session.click("HELP");
+    m_session.click("Back");
+    const FormResources &resources = m_session.win32.resources();
+    for (const BackgroundRendering &rendering : backgroundRenderings) {
+        SCOPED_TRACE(rendering.percent);
+        EXPECT_EQ(resources.decoded(rendering), rendering.percent == startPercent);
+    }
+    EXPECT_EQ(m_session.mainForm().pictureRendering().percent, startPercent);
+
+    const struct {
+        int dpi, percent;
+    } changes[] = {{120, 150}, {144, 150}, {192, 200}, {96, 100}};
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.dpi);
+        const Form &main = m_session.mainForm();
+        RECT frame{};
+        GetWindowRect(main.handle(), &frame);
+        SendMessageW(main.handle(), WM_DPICHANGED, MAKEWPARAM(change.dpi, change.dpi), reinterpret_cast<LPARAM>(&frame));
+        EXPECT_EQ(main.pictureRendering().percent, change.percent);
+    }
+    for (const BackgroundRendering &rendering : backgroundRenderings)
+        EXPECT_TRUE(resources.decoded(rendering)) << rendering.name;
+}
+
+TEST(Picture, ComesOutOfTheResourcesInEveryRenderingAtItsSize)
+{
+    const struct {
+        int percent, width, height;
+    } expected[] = {{100, 550, 400}, {150, 825, 600}, {200, 1100, 800}};
+    ASSERT_EQ(backgroundRenderings.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].percent);
+        const BackgroundRendering &rendering = backgroundRenderings[i];
+        EXPECT_EQ(rendering.percent, expected[i].percent);
+        EXPECT_EQ(rendering.width, expected[i].width);
+        EXPECT_EQ(rendering.height, expected[i].height);
+        EXPECT_NO_THROW(BackgroundPicture{rendering}); // of that size, or it throws
+    }
 }
 
 } // namespace

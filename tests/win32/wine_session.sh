@@ -41,8 +41,9 @@ end_session()
 trap end_session EXIT
 trap 'exit 1' INT TERM
 
-# at_dpi W H: the size W x H of 96 dpi at the lane's DPI, as "WxH".
-at_dpi() { echo "$(($1 * dpi / 96))x$(($2 * dpi / 96))"; }
+# at_dpi W H: the size W x H of 96 dpi at the lane's DPI, as "WxH", rounded as lotto.exe rounds
+# its twips (a half pixel up).
+at_dpi() { echo "$((($1 * 15 * dpi + 720) / 1440))x$((($2 * 15 * dpi + 720) / 1440))"; }
 
 # shellcheck disable=SC2034 # for the scripts that source this
 main_size=$(at_dpi 492 501) help_size=$(at_dpi 491 474)
@@ -83,13 +84,16 @@ photograph_window()
     crop "$session_dir/screen.png" "$1" "$2"
 }
 
-# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the lane's DPI, as "srgb(R,G,B)". The
-# picture is read once into raw pixels, which every later look reads from.
-colour_at()
+# pixel_at PICTURE X Y: the colour of device pixel X, Y as "srgb(R,G,B)". The picture is read
+# once into raw pixels beside it, which every later look reads from.
+pixel_at()
 {
     [ -s "$1.rgb" ] || convert "$1" -depth 8 "rgb:$1.rgb"
     [ -s "$1.width" ] || identify -format %w "$1" >"$1.width"
-    local x=$(($2 * dpi / 96)) y=$(($3 * dpi / 96)) r g b
-    read -r r g b < <(od -An -tu1 -j $(((y * $(cat "$1.width") + x) * 3)) -N3 "$1.rgb")
+    local r g b
+    read -r r g b < <(od -An -tu1 -j $((($3 * $(cat "$1.width") + $2) * 3)) -N3 "$1.rgb")
     echo "srgb($r,$g,$b)"
 }
+
+# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the lane's DPI.
+colour_at() { pixel_at "$1" $(($2 * dpi / 96)) $(($3 * dpi / 96)); }
