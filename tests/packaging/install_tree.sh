@@ -37,6 +37,8 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 # validate-tree also checks that the metainfo's launchable names the installed desktop entry.
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+# Software centres show the licence the metainfo names: the one LICENSE holds.
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "expected the metainfo to name the project's licence, MIT"
 
 # The newest entries of the release notes and of the changelog are this version.
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
