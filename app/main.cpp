@@ -9,12 +9,12 @@
 int main(int argc, char *argv[])
 {
     // --help, --version and mistakes are answered before Qt needs a desktop.
-    const CommandLine commandLine(argc, argv);
+    const lotto::CommandLine commandLine(argc, argv);
     if (const std::optional<int> status = commandLine.exitStatus())
         return *status;
-    const std::unique_ptr<QApplication> app = openDesktop(argc, argv, commandLine);
-    Lotto lotto;
-    if (!lotto.start())
+    const std::unique_ptr<QApplication> application = lotto::openDesktop(argc, argv, commandLine);
+    lotto::Lotto program;
+    if (!program.start())
         return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -4,6 +4,6 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    Lotto lotto(instance);
-    return lotto.run();
+    lotto::Lotto program(instance);
+    return program.run();
 }

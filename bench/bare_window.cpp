@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace lotto {
+
 namespace {
 
 QWidget *makeBareControl(const Control &control, QWidget *parent)
@@ -83,3 +85,5 @@ void placeBesideOurs(QWidget &bareWindow)
     const int oursWidth = twipsToPixels(std::max(lottoOrvelDescription.clientWidth, help1Description.clientWidth));
     bareWindow.move(oursWidth + 40, 0);
 }
+
+} // namespace lotto

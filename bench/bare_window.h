@@ -2,8 +2,11 @@
 
 #include <QString>
 
-struct WindowDescription;
 class QWidget;
+
+namespace lotto {
+
+struct WindowDescription;
 
 // The faces a bare window is drawn in.
 enum class BareFaces {
@@ -23,3 +26,5 @@ QString bareWindowName(const WindowDescription &description);
 // Moves a bare window to the right of where ours open, so that on a display neither uncovers the
 // other when both are on screen.
 void placeBesideOurs(QWidget &bareWindow);
+
+} // namespace lotto

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace lotto {
+
 namespace {
 
 constexpr int clicks = 20000;
@@ -49,3 +51,5 @@ void clickDrawAllBesideSixSetTexts(benchmark::State &state)
 BENCHMARK(clickDrawAllBesideSixSetTexts)->Iterations(clicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace lotto

@@ -7,6 +7,7 @@
 
 #include <random>
 
+namespace lotto {
 namespace {
 
 struct DiscardingBoxes final : lotto::BoxSink {
@@ -51,3 +52,4 @@ void baselineSixMersenneTwisterDraws(benchmark::State &state)
 BENCHMARK(baselineSixMersenneTwisterDraws);
 
 } // namespace
+} // namespace lotto

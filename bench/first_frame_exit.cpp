@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace lotto {
+
 namespace {
 
 // A round trip: once the server has answered, it has handled every request sent before,
@@ -59,3 +61,5 @@ void exitAtFirstFrame(const QString &windowName, const std::function<void()> &sh
     std::fflush(nullptr);
     std::_Exit(painted ? EXIT_SUCCESS : 2);
 }
+
+} // namespace lotto

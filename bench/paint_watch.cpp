@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace lotto {
+
 PaintWatch::PaintWatch()
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -45,3 +47,5 @@ bool PaintWatch::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace lotto

@@ -8,6 +8,8 @@
 
 class QEventLoop;
 
+namespace lotto {
+
 // Waits for windows to draw. A window has drawn a frame once its top-level widget has been
 // painted: its controls are painted in the same pass, and the backing store is flushed to the
 // screen before the next posted event is delivered.
@@ -29,3 +31,5 @@ private:
     QEventLoop *m_loop = nullptr;
     bool m_painted = false;
 };
+
+} // namespace lotto

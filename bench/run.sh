@@ -16,12 +16,13 @@ repetitions=5
 
 if [ -n "${BUILD_DIR:-}" ]; then
     "$here/scripts/install-packages"
-    cmake --build "$BUILD_DIR" --target startup_ours startup_bare startup_same_faces startup_race windows_bench >/dev/null
-    bench=$(cd "$BUILD_DIR" && pwd)/bench
+    cmake --build "$BUILD_DIR" --target startup_ours startup_bare startup_same_faces startup_race interaction_bench >/dev/null
+    build=$(cd "$BUILD_DIR" && pwd)
 else
     "$here/scripts/build" release >/dev/null
-    bench=$here/build/release/bench
+    build=$here/build/release
 fi
+bench=$build/bench
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -48,13 +49,13 @@ grep -q '^[0-9][0-9]*$' "$work/display" || { echo "Xvfb did not start: $(cat "$w
 display=:$(cat "$work/display")
 
 echo "Start-up: $rounds runs of each program, interleaved, under Xvfb" >&2
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/startup_race" "$rounds" "$bench/startup_ours" "$bench/startup_bare" \
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/tools/startup_race" "$rounds" "$bench/startup_ours" "$bench/startup_bare" \
     "$bench/startup_same_faces" >"$work/startup.txt"
 for platform in offscreen xcb; do
     echo "Switching and clicks: $platform" >&2
     # Each benchmark takes ours and the bare window's turn about; the table takes the median over
     # the repetitions.
-    DISPLAY=$display QT_QPA_PLATFORM=$platform "$bench/windows_bench" --benchmark_repetitions="$repetitions" \
+    DISPLAY=$display QT_QPA_PLATFORM=$platform "$bench/interaction_bench" --benchmark_repetitions="$repetitions" \
         --benchmark_out="$work/$platform.json" --benchmark_out_format=json >/dev/null 2>"$work/$platform.log" ||
         { cat "$work/$platform.log" >&2; exit 1; }
 done

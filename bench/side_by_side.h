@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace lotto {
+
 // Ours and the bare window's way of doing the same thing in turn (TurnAbout), for benchmarks
 // registered with UseManualTime(): the iteration time is ours. Reports the median and the 99th
 // percentile of single runs, in microseconds, as the counters ours_median_us, ours_p99_us,
@@ -25,3 +27,5 @@ void timeSideBySide(benchmark::State &state, Ours &&ours, Bare &&bare)
     state.counters["bare_median_us"] = TurnAbout::percentile(turns.bare(), 0.50);
     state.counters["bare_p99_us"] = TurnAbout::percentile(turns.bare(), 0.99);
 }
+
+} // namespace lotto

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QWidget>
 
+using namespace lotto;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace lotto {
+
 namespace {
 
 constexpr int roundTrips = 200;
@@ -64,3 +66,5 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
 BENCHMARK(switchingHelpAndMainBesideBareWindows)->Iterations(roundTrips)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace lotto

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace lotto {
+
 // Times ours and the bare window's way of doing the same thing in turn, once each a turn and the
 // order turning every turn, so that whatever else the machine does falls on both alike.
 class TurnAbout {
@@ -45,3 +47,5 @@ private:
     std::vector<double> m_ours, m_bare;
     bool m_oursFirst = true;
 };
+
+} // namespace lotto

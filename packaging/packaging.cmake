@@ -34,10 +34,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_EXECUTABLE_FORMAT STREQUA
     endforeach()
     target_link_options(lotto PRIVATE "$<${lotto_release_config}:LINKER:-z,relro,-z,now>")
 endif()
-# The libraries are linked into lotto, so they are hardened with it.
-# raw_pixels and picture_file are too: they write part of lotto's resources, and every release
-# compile is hardened.
-foreach(target IN ITEMS lotto_draw lotto_windows lotto_qt lotto raw_pixels picture_file)
+# The libraries are linked into lotto, so they are hardened with it; picture_file too, which
+# writes part of it.
+foreach(target IN ITEMS lotto_draw lotto_windows lotto_qt lotto picture_file)
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE "$<${lotto_release_config}:${lotto_hardening_flags}>")
 endforeach()

@@ -29,6 +29,6 @@ set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/msi.cmake")
 set(CPACK_LOTTO_WXS "${CMAKE_CURRENT_LIST_DIR}/lotto.wxs")
 find_program(LOTTO_WIXL wixl)
 set(CPACK_LOTTO_WIXL "${LOTTO_WIXL}")
-# The icon lotto.exe carries, made by the build in win32/.
-get_directory_property(CPACK_LOTTO_ICON DIRECTORY "${PROJECT_SOURCE_DIR}/win32" DEFINITION lotto_icon)
+# The icon lotto.exe carries, made by the build in frontends/win32/.
+get_directory_property(CPACK_LOTTO_ICON DIRECTORY "${PROJECT_SOURCE_DIR}/frontends/win32" DEFINITION lotto_icon)
 include(CPack)

@@ -1,5 +1,7 @@
 #include "background.h"
 
+namespace lotto {
+
 const BackgroundRendering &backgroundRenderingFor(double devicePixelRatio)
 {
     for (const BackgroundRendering &rendering : backgroundRenderings)
@@ -7,3 +9,5 @@ const BackgroundRendering &backgroundRenderingFor(double devicePixelRatio)
             return rendering;
     return backgroundRenderings.back();
 }
+
+} // namespace lotto

@@ -2,6 +2,8 @@
 
 #include "window_description.h"
 
+namespace lotto {
+
 // The faces the windows ask for, by their Windows names. A front end on a system without them
 // puts its own stand-ins in their place.
 inline constexpr Font comicSansBold14{"Comic Sans MS", 14.25, true, false};
@@ -10,3 +12,5 @@ inline constexpr Font sansSerif{"MS Sans Serif", 8.25, false, false};
 inline constexpr Font sansSerifBold{"MS Sans Serif", 8.25, true, false};
 inline constexpr Font sansSerifBoldItalic{"MS Sans Serif", 8.25, true, true};
 inline constexpr Font arial{"Arial", 8.25, false, false};
+
+} // namespace lotto

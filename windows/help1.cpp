@@ -3,7 +3,11 @@
 #include "help_window_layout.h"
 #include "program.h"
 
+namespace lotto {
+
 Help1::Help1(Program &program) : WindowClass(help1Description, program)
 {
     onClick("Back", [&program] { program.switchWindows(program.help1(), program.lottoOrvel()); });
 }
+
+} // namespace lotto

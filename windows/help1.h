@@ -2,6 +2,8 @@
 
 #include "window_class.h"
 
+namespace lotto {
+
 class Program;
 
 // The help and about window: the fixed help text and the "Main" button.
@@ -9,3 +11,5 @@ class Help1 final : public WindowClass {
 public:
     explicit Help1(Program &program);
 };
+
+} // namespace lotto

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace lotto {
+
 // Help1: the help text above the "Main" button. Every line of the text ends in CR LF; the three
 // paragraphs are single long lines that the box wraps.
 inline constexpr const char *helpText =
@@ -39,3 +41,5 @@ inline constexpr std::array help1Controls = {
 inline constexpr WindowDescription help1Description{
     "Help1", "LottoOrvel - HELP", 7365, 7110, orange, defaultFont, help1Controls,
 };
+
+} // namespace lotto

@@ -6,17 +6,17 @@
 #include <array>
 #include <cstddef>
 
+namespace lotto {
+
 class Program;
 class Toolkit;
-namespace lotto {
 class RandomSource;
-}
 
 // The main window: six number boxes the draw rules write, a draw button under each, and
 // "CLEAR ALL", "Draw ALL", "Help/About" and "END Lotto".
-class LottoOrvel final : public WindowClass, public lotto::BoxSink {
+class LottoOrvel final : public WindowClass, public BoxSink {
 public:
-    LottoOrvel(Program &program, Toolkit &toolkit, lotto::RandomSource &random);
+    LottoOrvel(Program &program, Toolkit &toolkit, RandomSource &random);
 
     // Set text on number box `position` (1 to 6) of the loaded window.
     void setBoxText(int position, const std::string &text) override;
@@ -28,3 +28,5 @@ private:
     Toolkit &m_toolkit;
     std::array<std::size_t, 6> m_boxes{};
 };
+
+} // namespace lotto

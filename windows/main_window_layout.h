@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace lotto {
+
 // LottoOrvel: six number boxes 960 twips apart, a draw button centred under each, the command
 // buttons 1440 twips apart with "END Lotto" alone below "CLEAR ALL".
 inline constexpr Rgb orange{255, 128, 0};
@@ -36,3 +38,5 @@ inline constexpr std::array lottoOrvelControls = {
 inline constexpr WindowDescription lottoOrvelDescription{
     "LottoOrvel", "Lotto 2.0", 7380, 7515, orange, comicSansBold16, lottoOrvelControls,
 };
+
+} // namespace lotto

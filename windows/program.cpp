@@ -6,7 +6,9 @@
 #include <exception>
 #include <string>
 
-Program::Program(Toolkit &toolkit, lotto::RandomSource &random)
+namespace lotto {
+
+Program::Program(Toolkit &toolkit, RandomSource &random)
     : m_toolkit(toolkit), m_lottoOrvel(*this, toolkit, random), m_help1(*this)
 {
 }
@@ -72,3 +74,5 @@ void Program::unload(WindowClass &window)
     m_toolkit.unload(window);
     window.m_loaded = false;
 }
+
+} // namespace lotto

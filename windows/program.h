@@ -18,14 +18,14 @@
 
 #include <functional>
 
-class Toolkit;
 namespace lotto {
+
+class Toolkit;
 class RandomSource;
-}
 
 class Program {
 public:
-    Program(Toolkit &toolkit, lotto::RandomSource &random);
+    Program(Toolkit &toolkit, RandomSource &random);
 
     // Loads LottoOrvel and shows it; nothing else happens at start-up. False after a failure
     // the user has been told of.
@@ -64,3 +64,5 @@ private:
     int m_handlersRunning = 0;
     bool m_ended = false;
 };
+
+} // namespace lotto

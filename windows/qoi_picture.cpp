@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace lotto {
+
 namespace {
 
 constexpr std::size_t headerSize = 14;
@@ -98,3 +100,5 @@ QoiPicture decodeQoi(std::span<const std::uint8_t> bytes)
     rows.read(picture.pixels);
     return picture;
 }
+
+} // namespace lotto

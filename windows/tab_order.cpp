@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lotto {
+
 std::vector<std::size_t> tabOrder(std::span<const Control> controls)
 {
     std::vector<std::size_t> order;
@@ -11,3 +13,5 @@ std::vector<std::size_t> tabOrder(std::span<const Control> controls)
     std::ranges::stable_sort(order, {}, [&](std::size_t place) { return controls[place].focusOrder; });
     return order;
 }
+
+} // namespace lotto

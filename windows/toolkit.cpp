@@ -1,5 +1,7 @@
 #include "toolkit.h"
 
+namespace lotto {
+
 namespace {
 
 // Put together only when an operation fails: a click sets six texts, and each is checked.
@@ -21,3 +23,5 @@ ToolkitFailure::ToolkitFailure(Toolkit::Operation operation, std::string_view su
     : std::runtime_error(describe(operation, subject, detail))
 {
 }
+
+} // namespace lotto

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace lotto {
+
 class WindowClass;
 
 // What a front end does for the program: the windowing operations, each with the one effect the
@@ -40,3 +42,5 @@ public:
     // `subject` is the name of the window or control; `detail` says more where there is more.
     ToolkitFailure(Toolkit::Operation operation, std::string_view subject, std::string_view detail = {});
 };
+
+} // namespace lotto

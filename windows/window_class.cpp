@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace lotto {
+
 WindowClass::WindowClass(const WindowDescription &description, Program &program)
     : m_description(description), m_program(program), m_clickHandlers(description.controls.size())
 {
@@ -34,3 +36,5 @@ void WindowClass::onClick(std::string_view control, std::function<void()> handle
 {
     m_clickHandlers[this->control(control)] = std::move(handler);
 }
+
+} // namespace lotto

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lotto {
+
 class Program;
 
 // A window class with its single instance: the instance lives for the whole run, while its
@@ -44,3 +46,5 @@ private:
     std::vector<std::function<void()>> m_clickHandlers; // by place in the table; empty: no handler
     bool m_loaded = false;
 };
+
+} // namespace lotto

@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+namespace lotto {
+
 // A window written down as fixed data: built by one loop, never computed.
 
 struct Rgb {
@@ -42,3 +44,5 @@ struct WindowDescription {
     Font font;
     std::span<const Control> controls;
 };
+
+} // namespace lotto

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace lotto {
+
 namespace {
 
 const wchar_t *classFor(Kind kind)
@@ -65,3 +67,5 @@ void handleBare(MSG &message)
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
+
+} // namespace lotto

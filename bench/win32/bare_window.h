@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace lotto {
+
 struct WindowDescription;
 
 // The floor for a window: a plain Win32 window with plain controls of the same classes, places
@@ -11,3 +13,5 @@ HWND makeBareWindow(const WindowDescription &description, int left);
 
 // Messages to the bare windows as a plain message loop handles them.
 void handleBare(MSG &message);
+
+} // namespace lotto

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace lotto {
+
 namespace {
 
 // For startup_race, which names a file descriptor to report on: the peak working set, which
@@ -52,3 +54,5 @@ void exitAtFirstFrame(HWND window, const std::function<void(MSG &)> &handle)
     std::fflush(nullptr);
     ExitProcess(painted ? EXIT_SUCCESS : 2);
 }
+
+} // namespace lotto

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 
+namespace lotto {
+
 // Handles this thread's messages through `handle` until `window` is visible and neither it nor any
 // other window of the thread waits to be painted: its first frame is drawn. Then lets the system
 // take the frame (wine hands a window's surface to the X server when its thread next waits for
@@ -16,3 +18,5 @@ bool untilPainted(HWND window, const std::function<void(MSG &)> &handle,
 // status 0 (2 if no frame came): nothing is torn down, so that a start-up timed from outside ends
 // at the first frame.
 [[noreturn]] void exitAtFirstFrame(HWND window, const std::function<void(MSG &)> &handle);
+
+} // namespace lotto

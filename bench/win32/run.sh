@@ -33,7 +33,7 @@ cleanup()
 }
 trap cleanup EXIT
 echo "Making a wine prefix and a display for the measures" >&2
-bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/host/window_manager_stand_in"
+bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in"
 
 # startup_race starts programs, not commands: each program is wine with one of the two, which
 # prints its peak memory for the descriptor startup_race reads it on.
@@ -46,10 +46,10 @@ export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,w
 DISPLAY=:$(cat "$lane/display")
 export DISPLAY
 echo "Start-up: $rounds runs of each program, interleaved, under wine" >&2
-"$build/host/startup_race" "$rounds" "$work/startup_ours" "$work/startup_bare" >"$work/startup.txt" 2>"$work/race.log" ||
+"$build/tools/startup_race" "$rounds" "$work/startup_ours" "$work/startup_bare" >"$work/startup.txt" 2>"$work/race.log" ||
     { cat "$work/race.log" >&2; exit 1; }
 echo "Switching and clicks, in process" >&2
-bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/windows_bench.exe" >"$work/in_process.txt" ||
+bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/interaction_bench.exe" >"$work/in_process.txt" ||
     { cat "$work/in_process.txt" >&2; exit 1; }
 exe_size=$(stat -c %s "$build/app/lotto.exe")
 

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+using namespace lotto;
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     exitAtFirstFrame(makeBareWindow(lottoOrvelDescription, CW_USEDEFAULT), handleBare);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+using namespace lotto;
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     Lotto lotto(instance);

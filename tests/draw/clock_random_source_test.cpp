@@ -9,14 +9,16 @@
 #include <map>
 #include <vector>
 
+using namespace lotto;
+
 namespace {
 
-using lotto::ClockRandomSource;
+
 
 std::uint64_t frozenClock() { return 1'000'000; }
 
 // Keeps the last six texts written, as the number boxes would.
-struct SixBoxes final : lotto::BoxSink {
+struct SixBoxes final : BoxSink {
     void setBoxText(int position, const std::string &text) override { texts[static_cast<std::size_t>(position - 1)] = text; }
     std::array<std::string, 6> texts;
 };
@@ -39,7 +41,7 @@ TEST(ClockRandomSource, shouldDrawEveryNumberOfEachBoundEquallyOften)
     for (const auto &[bound, limit] : critical) {
         std::vector<long> counts(static_cast<std::size_t>(bound), 0);
         for (long i = 0; i < drawsPerBound; ++i) {
-            const float value = lotto::drawWithBound(random, bound);
+            const float value = drawWithBound(random, bound);
             ASSERT_GE(value, 1.0f);
             ASSERT_LE(value, static_cast<float>(bound));
             ++counts[static_cast<std::size_t>(value) - 1];
@@ -56,7 +58,7 @@ TEST(ClockRandomSource, shouldNotCollapseDrawAllToEqualNumbersOnAFrozenClock)
     int allSix = 0;
     int withARepeat = 0;
     for (int round = 0; round < rounds; ++round) {
-        lotto::drawAll(random, boxes);
+        drawAll(random, boxes);
         auto sorted = boxes.texts;
         std::sort(sorted.begin(), sorted.end());
         allSix += sorted.front() == sorted.back();

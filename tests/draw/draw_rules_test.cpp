@@ -6,27 +6,29 @@
 #include <cmath>
 #include <functional>
 
+using namespace lotto;
+
 namespace {
 
 const float justBelowOne = std::nextafter(1.0f, 0.0f);
 
 struct Command {
     const char *name;
-    std::function<void(lotto::RandomSource &, lotto::BoxSink &)> run;
+    std::function<void(RandomSource &, BoxSink &)> run;
     int box;      // the box whose text is checked
     int expectedTop; // what a random value just below 1 shows there
 };
 
 const Command commands[] = {
-    {"Draw 1", [](auto &r, auto &b) { lotto::drawInto(1, r, b); }, 1, 53},
-    {"Draw 2", [](auto &r, auto &b) { lotto::drawInto(2, r, b); }, 2, 52},
-    {"Draw 3", [](auto &r, auto &b) { lotto::drawInto(3, r, b); }, 3, 51},
-    {"Draw 4", [](auto &r, auto &b) { lotto::drawInto(4, r, b); }, 4, 50},
-    {"Draw 5", [](auto &r, auto &b) { lotto::drawInto(5, r, b); }, 5, 49},
-    {"Draw 6", [](auto &r, auto &b) { lotto::drawInto(6, r, b); }, 6, 48},
-    {"Draw ALL box 1", lotto::drawAll, 1, 53},
-    {"Draw ALL box 3", lotto::drawAll, 3, 53},
-    {"Draw ALL box 6", lotto::drawAll, 6, 53},
+    {"Draw 1", [](auto &r, auto &b) { drawInto(1, r, b); }, 1, 53},
+    {"Draw 2", [](auto &r, auto &b) { drawInto(2, r, b); }, 2, 52},
+    {"Draw 3", [](auto &r, auto &b) { drawInto(3, r, b); }, 3, 51},
+    {"Draw 4", [](auto &r, auto &b) { drawInto(4, r, b); }, 4, 50},
+    {"Draw 5", [](auto &r, auto &b) { drawInto(5, r, b); }, 5, 49},
+    {"Draw 6", [](auto &r, auto &b) { drawInto(6, r, b); }, 6, 48},
+    {"Draw ALL box 1", drawAll, 1, 53},
+    {"Draw ALL box 3", drawAll, 3, 53},
+    {"Draw ALL box 6", drawAll, 6, 53},
 };
 
 TEST(DrawRules, shouldShowOneForZeroAndTheBoundJustBelowOneForEveryCommand)
@@ -50,7 +52,7 @@ TEST(DrawRules, shouldWritePlainDecimalDigits)
         EventLog log;
         ScriptedRandomSource random(log, {(static_cast<float>(value) - 0.5f) / 53.0f});
         RecordingBoxes boxes(log);
-        lotto::drawInto(1, random, boxes);
+        drawInto(1, random, boxes);
         EXPECT_EQ(boxes.texts[0], text);
     }
 }
@@ -60,7 +62,7 @@ TEST(DrawRules, shouldReseedBeforeEachNumberOfDrawAllAndWriteEachBoxBeforeTheNex
     EventLog log;
     ScriptedRandomSource random(log, {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
     RecordingBoxes boxes(log);
-    lotto::drawAll(random, boxes);
+    drawAll(random, boxes);
     const EventLog expected = {
         "reseed", "next", "write 1 '1'", "reseed", "next", "write 2 '6'",  "reseed", "next", "write 3 '11'",
         "reseed", "next", "write 4 '16'", "reseed", "next", "write 5 '22'", "reseed", "next", "write 6 '27'",
@@ -74,8 +76,8 @@ TEST(DrawRules, shouldDrawIntoItsOwnBoxOnlyAndNeverReseed)
         EventLog log;
         ScriptedRandomSource random(log, {0.5f});
         RecordingBoxes boxes(log);
-        lotto::drawInto(position, random, boxes);
-        const std::string half = std::to_string(lotto::boundForBox(position) / 2 + 1);
+        drawInto(position, random, boxes);
+        const std::string half = std::to_string(boundForBox(position) / 2 + 1);
         EXPECT_EQ(log, (EventLog{"next", "write " + std::to_string(position) + " '" + half + "'"}));
     }
 }
@@ -84,7 +86,7 @@ TEST(DrawRules, shouldClearEveryBoxToOneSpaceInOrderWithoutDrawing)
 {
     EventLog log;
     RecordingBoxes boxes(log);
-    lotto::clearAll(boxes);
+    clearAll(boxes);
     EXPECT_EQ(log, (EventLog{"write 1 ' '", "write 2 ' '", "write 3 ' '", "write 4 ' '", "write 5 ' '", "write 6 ' '"}));
 }
 
@@ -93,7 +95,7 @@ TEST(DrawRules, shouldShowEqualNumbersOfDrawAllAsDrawn)
     EventLog log;
     ScriptedRandomSource random(log, std::deque<float>(6, 0.25f));
     RecordingBoxes boxes(log);
-    lotto::drawAll(random, boxes);
+    drawAll(random, boxes);
     EXPECT_EQ(boxes.texts, std::vector<std::string>(6, "14"));
 }
 

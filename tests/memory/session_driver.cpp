@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+using namespace lotto;
+
 namespace {
 
 // Resident set size of this process in KiB, as the kernel counts it.

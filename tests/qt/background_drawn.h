@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace lotto {
+
 // The build's rendering at `percent`, as assets/ made it, at its scale.
 inline QImage buildRendering(int percent)
 {
@@ -29,3 +31,5 @@ inline QImage drawnBackground(qreal ratio, const QRect &exposed = QRect(0, 0, ba
     drawBackgroundPicture(painter, exposed);
     return image;
 }
+
+} // namespace lotto

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QtMath>
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 
 namespace {

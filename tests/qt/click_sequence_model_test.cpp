@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 using click_model::Action;
 
@@ -114,7 +115,7 @@ private slots:
     void shouldMatchTheModelAfterEveryStep()
     {
         std::mt19937 choices(2026);
-        lotto::ClockRandomSource random(99u, [] { return std::uint64_t{5}; });
+        ClockRandomSource random(99u, [] { return std::uint64_t{5}; });
         long steps = 0;
         for (int sequence = 0; sequence < sequences; ++sequence) {
             LottoSession session(random);

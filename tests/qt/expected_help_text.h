@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace lotto {
+
 using namespace Qt::StringLiterals;
 
 // The help window's text as the user must find it, every line ended by CR LF.
@@ -23,3 +25,5 @@ inline const QString expectedHelpText =
     u"Email: quillfeather@example.com\r\n"
     u"\r\n"
     u"07/06/03\r\n"_s;
+
+} // namespace lotto

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace lotto;
+
 namespace {
 
 QWidget *topLevel(const char *name)

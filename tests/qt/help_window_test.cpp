@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 
 class HelpWindowTest : public QObject {

@@ -15,10 +15,12 @@
 
 #include <functional>
 
+namespace lotto {
+
 // The program as app/main.cpp puts it together, started, with a random source of the test's and
 // failures that a test can inject into the Qt toolkit.
 struct LottoSession {
-    explicit LottoSession(lotto::RandomSource &random) : program(toolkit, random) { started = program.start(); }
+    explicit LottoSession(RandomSource &random) : program(toolkit, random) { started = program.start(); }
 
     Form *mainForm() const { return qt.form(program.lottoOrvel()); }
     Form *helpForm() const { return qt.form(program.help1()); }
@@ -75,3 +77,5 @@ inline int runUntilProgramEnds(const std::function<void()> &steps, QString *mess
     watchdog.start(10'000);
     return QCoreApplication::exec();
 }
+
+} // namespace lotto

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 
 namespace {

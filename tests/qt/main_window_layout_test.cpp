@@ -17,6 +17,7 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -224,21 +225,14 @@ private slots:
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
     }
 
-    // Shown at one scale, the window has unpacked no rendering of another: each larger one costs
-    // its memory only when first drawn, and the 100 % one, decoded as it is drawn, none after.
-    void shouldUnpackNoRenderingOfAnotherScale()
+    // At a scale of its own, each rendering is decoded as it is drawn, a band at a time, and
+    // nothing of it is kept after.
+    void shouldKeepNoDecodedPictureAtItsOwnScale()
     {
-        const BackgroundRendering &shown = backgroundRenderingFor(scaleFactor());
         for (const BackgroundRendering &rendering : backgroundRenderings) {
-            if (&rendering == &shown && rendering.percent > 100)
-                continue;
             const qint64 before = heapInUse();
             drawnBackground(rendering.percent / 100.0);
-            const qint64 kept = heapInUse() - before;
-            if (rendering.percent == 100)
-                QCOMPARE_LT(kept, qint64(64 * 1024));
-            else
-                QCOMPARE_GE(kept, qint64(rendering.width) * rendering.height * 4);
+            QCOMPARE_LT(heapInUse() - before, qint64(64 * 1024));
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 using Operation = Toolkit::Operation;
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+using namespace lotto;
 using namespace Qt::StringLiterals;
 using Operation = Toolkit::Operation;
 

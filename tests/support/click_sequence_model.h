@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lotto {
+
 // What the program must show after each step of a random sequence of clicks, typing, Tab and
 // closes: which window is loaded, what each box holds, whether the program has ended. One model
 // for every front end; each test drives its own program and reports what it shows.
@@ -85,8 +87,8 @@ public:
     {
         const auto box = [&]() -> BoxExpectation & { return m_boxes.at(static_cast<std::size_t>(step.position - 1)); };
         switch (step.action) {
-        case Action::DrawOneBox: box() = {{}, lotto::boundForBox(step.position)}; break;
-        case Action::DrawAll: m_boxes.fill({{}, lotto::highestNumber}); break;
+        case Action::DrawOneBox: box() = {{}, boundForBox(step.position)}; break;
+        case Action::DrawAll: m_boxes.fill({{}, highestNumber}); break;
         case Action::ClearAll: m_boxes.fill({" ", 0}); break;
         case Action::TypeIntoABox: box() = {std::string(shownBefore) + std::string(typedIntoABox), 0}; break;
         case Action::PressTab: break;
@@ -129,3 +131,5 @@ private:
 };
 
 } // namespace click_model
+
+} // namespace lotto

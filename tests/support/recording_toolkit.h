@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace lotto {
+
 // A toolkit without a screen: it keeps what a real one would show, checks each operation's
 // effect as a real one does, and logs every operation in the order asked.
 class RecordingToolkit final : public Toolkit {
@@ -117,3 +119,5 @@ private:
     EventLog &m_log;
     std::map<const WindowClass *, Shown> m_windows;
 };
+
+} // namespace lotto

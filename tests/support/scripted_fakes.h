@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace lotto {
+
 // One log of what the rules asked of the random source and the boxes, in the order asked.
 using EventLog = std::vector<std::string>;
 
 // Hands out the values it was given, in order, and logs every call.
-class ScriptedRandomSource final : public lotto::RandomSource {
+class ScriptedRandomSource final : public RandomSource {
 public:
     ScriptedRandomSource(EventLog &log, std::deque<float> values) : m_log(log), m_values(std::move(values)) {}
 
@@ -33,7 +35,7 @@ private:
 };
 
 // Six boxes that remember their texts and log every write.
-class RecordingBoxes final : public lotto::BoxSink {
+class RecordingBoxes final : public BoxSink {
 public:
     explicit RecordingBoxes(EventLog &log) : m_log(log) {}
 
@@ -48,3 +50,5 @@ public:
 private:
     EventLog &m_log;
 };
+
+} // namespace lotto

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace lotto;
+
 namespace {
 
 using Operation = Toolkit::Operation;

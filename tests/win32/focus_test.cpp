@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lotto;
+
 namespace {
 
 class Focus : public testing::Test {

@@ -8,8 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build/windows}" && pwd)
 lane=$(mktemp -d "${TMPDIR:-/tmp}/lotto-screenshots.XXXXXX")
-bash "$here/wine_lane.sh" start "$lane" 96 "$build/host/window_manager_stand_in" || exit 1
-set -- "$lane" "$build/app/lotto.exe" "$build/host"
+bash "$here/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in" || exit 1
+set -- "$lane" "$build/app/lotto.exe" "$build/tools"
 source "$here/wine_session.sh"
 trap 'end_session; bash "$here/wine_lane.sh" stop "$lane"; rm -rf "$lane"' EXIT
 

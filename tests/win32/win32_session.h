@@ -6,6 +6,7 @@
 #include "random_source.h"
 #include "wide_text.h"
 #include "win32_toolkit.h"
+#include "window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,13 @@
 #include <string>
 #include <string_view>
 
+namespace lotto {
+
 // The program as lotto.exe puts it together, in this process, started, with a random source of
 // the test's and failures that a test can inject into the Win32 toolkit. Messages are handled
 // as lotto.exe's loop handles them, whenever the test pumps.
 struct Win32Session {
-    explicit Win32Session(lotto::RandomSource &random) : program(toolkit, random)
+    explicit Win32Session(RandomSource &random) : program(toolkit, random)
     {
         started = program.start();
         pump();
@@ -108,3 +111,5 @@ private:
 
     static inline UINT_PTR s_timer = 0;
 };
+
+} // namespace lotto

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace lotto;
+
 namespace {
 
 class Windows : public testing::Test {

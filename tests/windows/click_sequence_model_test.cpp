@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace lotto;
+
 namespace {
 
 using click_model::Action;
@@ -72,7 +74,7 @@ private:
 TEST(ClickSequenceModel, MatchesAfterEveryStepOfManySequences)
 {
     std::mt19937 choices(2026);
-    lotto::ClockRandomSource random(99u, [] { return std::uint64_t{5}; });
+    ClockRandomSource random(99u, [] { return std::uint64_t{5}; });
     long steps = 0;
     for (int sequence = 0; sequence < sequences; ++sequence) {
         EventLog log;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace lotto;
+
 namespace {
 
 using Log = std::vector<std::string>;

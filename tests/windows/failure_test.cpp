@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace lotto;
+
 namespace {
 
 using Operation = Toolkit::Operation;

@@ -8,6 +8,8 @@
 #include <deque>
 #include <string_view>
 
+namespace lotto {
+
 // The program on a recording toolkit, started, with scripted random values; one log holds what
 // it asked of the random source and of the toolkit, in order.
 struct FakeSession {
@@ -29,3 +31,5 @@ struct FakeSession {
     Program program{toolkit, random};
     bool started = false;
 };
+
+} // namespace lotto

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace lotto;
+
 namespace {
 
 using Log = std::vector<std::string>;

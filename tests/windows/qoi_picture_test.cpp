@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace lotto;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace lotto;
+
 namespace {
 
 std::vector<std::string> namesInTabOrder(std::span<const Control> controls)

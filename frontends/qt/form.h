@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace lotto {
+
+class WindowClass;
+struct WindowDescription;
+
+// The on-screen window of one window class and its controls, built from the class's table.
+// Resizing moves and scales nothing: every control keeps the place the table gives it. Clicks
+// and a close through the frame go to the window class.
+class Form final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form(WindowClass &window);
+
+    // The control at place `control` of the table, where it is of that kind; null otherwise.
+    QLineEdit *numberBox(std::size_t control) const;
+    // The control called `name`, where it is a button; null otherwise.
+    QAbstractButton *button(std::string_view name) const;
+
+    // Frees the native window at once; the object itself goes when the current event ends.
+    // Nothing is reported to the window class any more.
+    void unload();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    const WindowDescription &m_description;
+    WindowClass *m_window; // null once unloaded
+    std::vector<QWidget *> m_controls; // in the order of the table
+};
+
+} // namespace lotto

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "accessible_names.h"
+
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace lotto {
+
+class BackgroundPicture;
+struct BackgroundRendering;
+class FormResources;
+class WindowClass;
+struct Control;
+struct WindowDescription;
+
+// The on-screen window of one window class and its controls, built from the class's table at the
+// DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
+// it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
+// go to the window class.
+class Form {
+public:
+    // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
+    // the call that failed.
+    Form(WindowClass &window, HINSTANCE instance, FormResources &resources);
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    ~Form(); // destroys the window if it is still there
+    HWND handle() const { return m_handle; }
+    // The control at place `control` of the table.
+    HWND control(std::size_t control) const { return m_controls.at(control); }
+    int dpi() const { return m_dpi; }
+    // The rendering of the background the window draws at its DPI.
+    const BackgroundRendering &pictureRendering() const;
+
+    // Destroys the window and its controls at once; nothing is reported to the window class any
+    // more. Throws ToolkitFailure (Unload) when the window is still there afterwards.
+    void unload();
+
+private:
+    static ATOM registeredClass(HINSTANCE instance);
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Each made where and as its table and the window's DPI say.
+    void createControls(HINSTANCE instance);
+    // Corrects the window's outer size until its client area is the table's at the window's DPI.
+    void fitClientArea();
+    // Scales the window and every control, in its font, to `dpi`, and takes the picture for it;
+    // throws std::runtime_error.
+    void rescale(int dpi);
+    HFONT fontOf(const Control &control);
+    void paint();
+    void paintBackground(HDC dc, const RECT &area) const;
+    HBRUSH colourControl(HDC dc, HWND control);
+    void clicked(int id);
+    void restoreFocus() const;
+    void destroy();
+
+    WindowClass *m_window; // null once unloaded
+    const WindowDescription &m_description;
+    FormResources &m_resources;
+    const BackgroundPicture *m_picture = nullptr;
+    HBRUSH m_background = nullptr;
+    HWND m_handle = nullptr; // null once destroyed
+    std::vector<HWND> m_controls;        // in the order of the table
+    std::vector<HBRUSH> m_controlBrushes; // by place in the table; null: the toolkit's colours
+    HWND m_focus = nullptr;              // the control to give the focus when the window is activated
+    AccessibleNames m_names;
+    int m_dpi = USER_DEFAULT_SCREEN_DPI;
+};
+
+} // namespace lotto

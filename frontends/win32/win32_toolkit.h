@@ -1,0 +1,60 @@
+#pragma once
+
+#include "form_resources.h"
+#include "toolkit.h"
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace lotto {
+
+class Form;
+
+// The toolkit operations on the plain Win32 API: each window class loaded is one Form, and one
+// message loop serves them all.
+class Win32Toolkit final : public Toolkit {
+public:
+    // Declares the process aware of each monitor's DPI, before any window is made.
+    explicit Win32Toolkit(HINSTANCE instance);
+    ~Win32Toolkit() override; // destroys the windows still loaded
+    Win32Toolkit(const Win32Toolkit &) = delete;
+    Win32Toolkit &operator=(const Win32Toolkit &) = delete;
+
+    // Handles messages until the program ends; returns the status it ended with.
+    int run();
+    // One message, as the loop handles it: Tab and the other dialog keys, then the window.
+    void handle(MSG &message);
+
+    // A Form made from the window's table, not yet visible.
+    void load(WindowClass &window) override;
+    // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
+    void show(WindowClass &window) override;
+    void hide(WindowClass &window) override;
+    // DestroyWindow at once; the Form itself goes once the message being handled is over.
+    void unload(WindowClass &window) override;
+    // The form of `window` while it is loaded; null otherwise.
+    const Form *form(const WindowClass &window) const;
+    // What the forms have drawn with so far, kept for the run.
+    const FormResources &resources() const { return m_resources; }
+
+    // SetWindowTextW on the box, and the box's text read back.
+    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
+    // A message box of no window's, on top of the others.
+    void tellFailure(const std::string &message) override;
+    // Posts the end of the message loop with `status`.
+    void end(int status) override;
+
+private:
+    Form &loadedForm(const WindowClass &window, Operation operation) const;
+
+    HINSTANCE m_instance;
+    FormResources m_resources;
+    std::map<const WindowClass *, std::unique_ptr<Form>> m_forms; // the loaded ones
+    // Forms unloaded by the message being handled, which may be one of theirs: freed with the next.
+    std::vector<std::unique_ptr<Form>> m_unloaded;
+};
+
+} // namespace lotto

@@ -1,0 +1,45 @@
+#include "failure_injection.h"
+
+#include "window_class.h"
+
+namespace lotto {
+
+void FailureInjection::failIfAsked(Operation operation, std::string_view subject)
+{
+    if (m_failNext == operation) {
+        m_failNext.reset();
+        throw ToolkitFailure(operation, subject, "injected");
+    }
+}
+
+void FailureInjection::load(WindowClass &window)
+{
+    failIfAsked(Operation::Load, window.name());
+    m_toolkit.load(window);
+}
+
+void FailureInjection::show(WindowClass &window)
+{
+    failIfAsked(Operation::Show, window.name());
+    m_toolkit.show(window);
+}
+
+void FailureInjection::hide(WindowClass &window)
+{
+    failIfAsked(Operation::Hide, window.name());
+    m_toolkit.hide(window);
+}
+
+void FailureInjection::unload(WindowClass &window)
+{
+    failIfAsked(Operation::Unload, window.name());
+    m_toolkit.unload(window);
+}
+
+void FailureInjection::setText(WindowClass &window, std::size_t control, std::string_view text)
+{
+    failIfAsked(Operation::SetText, window.description().controls[control].name);
+    m_toolkit.setText(window, control, text);
+}
+
+} // namespace lotto

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "toolkit.h"
+
+#include <optional>
+
+namespace lotto {
+
+// A toolkit that passes every operation on to a real one, except that it can be told to fail
+// the next call of one operation, the way a real toolkit reports a failure. For tests of the
+// program's failure handling in any front end.
+class FailureInjection final : public Toolkit {
+public:
+    explicit FailureInjection(Toolkit &toolkit) : m_toolkit(toolkit) {}
+
+    // The next call of `operation` throws ToolkitFailure instead of doing anything.
+    void failNext(Operation operation) { m_failNext = operation; }
+
+    void load(WindowClass &window) override;
+    void show(WindowClass &window) override;
+    void hide(WindowClass &window) override;
+    void unload(WindowClass &window) override;
+    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
+    void tellFailure(const std::string &message) override { m_toolkit.tellFailure(message); }
+    void end(int status) override { m_toolkit.end(status); }
+
+private:
+    void failIfAsked(Operation operation, std::string_view subject);
+
+    Toolkit &m_toolkit;
+    std::optional<Operation> m_failNext;
+};
+
+} // namespace lotto
