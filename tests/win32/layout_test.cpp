@@ -17,7 +17,8 @@ using namespace lotto;
 
 namespace {
 
-// The main window's places are main_window_pixels.h's; at other densities they scale with the DPI.
+// The help window's places in pixels at 96 dpi, beside the main window's of main_window_pixels.h;
+// at other densities they scale with the DPI.
 const PixelPlace helpWindowPixels[] = {
     {"Text1", 40, 24, 433, 257},
     {"Back", 40, 304, 81, 33},
