@@ -29,7 +29,7 @@ read_places()
         place[$name]="$left $top $width $height"
         centre[$name]="$((left + width / 2)) $((top + height / 2))"
     done < <(sed -n 's/^ *PixelPlace{"\([A-Za-z0-9]*\)", *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)},.*/\1 \2 \3 \4 \5/p' "$header")
-    [ "${#place[@]}" -gt 0 ] && [ "${#place[@]}" -eq "$rows" ] ||
+    ((${#place[@]} > 0 && ${#place[@]} == rows)) ||
         fail "expected a place in every row of $header; read ${#place[@]} of $rows rows"
 }
 read_places

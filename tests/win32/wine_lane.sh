@@ -27,7 +27,7 @@ look_alikes()
     header=$(dirname "${BASH_SOURCE[0]}")/../../windows/faces.h
     rows=$(grep -c '^ *LookAlike{' "$header") || true
     found=$(sed -n 's/^ *LookAlike{"\([^"]*\)", *"\([^"]*\)"},.*/\1=\2/p' "$header")
-    [ "$rows" -gt 0 ] && [ "$(grep -c . <<<"$found")" -eq "$rows" ] ||
+    (($(grep -c . <<<"$found") == rows && rows > 0)) ||
         fail "expected a face and its look-alike in every row of $header; read: ${found:-nothing}"
     echo "$found"
 }
