@@ -2,7 +2,6 @@
 
 #include "dpi.h"
 #include "form.h"
-#include "last_error.h"
 #include "wide_text.h"
 #include "window_class.h"
 #include "window_text.h"
@@ -72,8 +71,13 @@ void Win32Toolkit::setText(WindowClass &window, std::size_t control, std::string
         throw ToolkitFailure(Operation::SetText, box.name, "no such box loaded");
     const std::wstring shown = toWide(text);
     HWND handle = form->control(control);
-    if (!SetWindowTextW(handle, shown.c_str()))
-        throw ToolkitFailure(Operation::SetText, box.name, lastError("SetWindowTextW"));
+    // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
+    // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
+    // dropped. Each of those makes the box lay its text out again in its face, and under wine
+    // every layout selects the face into a device context, which costs more there than the
+    // setting itself.
+    SendMessageW(handle, EM_SETSEL, 0, -1);
+    SendMessageW(handle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
     if (textOf(handle) != shown)
         throw ToolkitFailure(Operation::SetText, box.name);
 }
