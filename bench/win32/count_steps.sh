@@ -3,8 +3,8 @@
 # of wine, in lotto.exe and in the bare window, from steps.exe's marked run under wine's traces
 # on a private lane at 96 dpi (tests/win32/wine_lane.sh): calls to wineserver (its trace of
 # requests), messages handled (wine's message channel) and fonts selected into a device context
-# (wine's font channel). Each figure is the mean over the marked turns after the first three,
-# of the thread that shows the windows.
+# (wine's font channel); then the requests where the two differ, by name. Each figure is the mean
+# over the marked turns after the first three, of the thread that shows the windows.
 #
 #   bench/win32/count_steps.sh [BUILD_DIR]   a built Windows build folder (default build/windows)
 set -euo pipefail
@@ -51,7 +51,11 @@ awk -v skip=3 '
     substr($1, 1, 4) != thread || step == "" || step == "between" { next }
     { log_ = FILENAME ~ /server/ ? "server" : "client" }
     turns[log_, step] <= skip { next }
-    log_ == "server" && $2 ~ /^[a-z_]+\($/ { requests[step]++ }
+    log_ == "server" && $2 ~ /^[a-z_]+\($/ {
+        requests[step]++
+        name = $2; sub(/\($/, "", name); names[name] = 1
+        split(step, side, " "); byName[side[2] == "click" ? "click" : "round-trip", side[1], name]++
+    }
     log_ == "client" && /:spy_enter_message / { messages[step]++ }
     log_ == "client" && /:font_SelectFont L"/ { fonts[step]++ }
     END {
@@ -62,4 +66,12 @@ awk -v skip=3 '
             printf "%-12s %16.1f %10.1f %16.1f\n", s, requests[s] / (turns["server", s] - skip),
                 messages[s] / (turns["client", s] - skip), fonts[s] / (turns["client", s] - skip)
         }
+        n = turns["server", "ours click"] - skip
+        print "\nserver requests by name where ours and the bare window differ (ours less bare):"
+        for (name in names)
+            for (k = 1; k <= 2; k++) {
+                what = k == 1 ? "click" : "round-trip"
+                d = (byName[what, "ours", name] - byName[what, "bare", name]) / n
+                if (d != 0) printf "  %-11s %-28s %+7.1f\n", what, name, d | "sort -k1,1 -k3,3nr"
+            }
     }' "$work/server.log" "$work/client.log"
