@@ -72,6 +72,6 @@ awk -v skip=3 '
             for (k = 1; k <= 2; k++) {
                 what = k == 1 ? "click" : "round-trip"
                 d = (byName[what, "ours", name] - byName[what, "bare", name]) / n
-                if (d != 0) printf "  %-11s %-28s %+7.1f\n", what, name, d | "sort -k1,1 -k3,3nr"
+                if (d != 0) printf "  %-11s %-28s %+7.1f\n", what, name, d | "sort -k1,1 -k3,3gr"
             }
     }' "$work/server.log" "$work/client.log"
