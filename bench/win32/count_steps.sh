@@ -13,28 +13,19 @@ build=$(cd "${1:-$here/build/windows}" && pwd)
 steps=$build/bench/win32/steps.exe
 [ -f "$steps" ] || { echo "expected $steps: build the windows preset first" >&2; exit 2; }
 
-work=$(mktemp -d)
-lane=$work/lane
-cleanup()
-{
-    bash "$here/tests/win32/wine_lane.sh" stop "$lane" >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
-bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in"
-export WINEPREFIX=$lane/prefix WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-DISPLAY=:$(cat "$lane/display")
-export DISPLAY
+# shellcheck source=bench/win32/lane.sh
+source "$here/bench/win32/lane.sh"
+open_lane "$here" "$build"
 
 # The lane's wineserver gives way to one that traces every request, for the first run.
-WINEDEBUG=-all wineserver -k
-WINEDEBUG=-all wineserver -w
+wineserver -k
+wineserver -w
 wineserver -f -d1 2>"$work/server.log" &
 server=$!
-WINEDEBUG=-all wine "$steps" marks >/dev/null 2>&1
-WINEDEBUG=-all wineserver -k
+wine "$steps" marks >/dev/null 2>&1
+wineserver -k
 wait "$server" || true
-WINEDEBUG=-all wineserver -p
+wineserver -p
 WINEDEBUG=+atom,+message,+font wine "$steps" marks 2>"$work/client.log" >/dev/null
 
 awk -v skip=3 '

@@ -24,16 +24,10 @@ else
 fi
 bench=$build/bench/win32
 
-work=$(mktemp -d)
-lane=$work/lane
-cleanup()
-{
-    bash "$here/tests/win32/wine_lane.sh" stop "$lane" >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
 echo "Making a wine prefix and a display for the measures" >&2
-bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in"
+# shellcheck source=bench/win32/lane.sh
+source "$here/bench/win32/lane.sh"
+open_lane "$here" "$build"
 
 # startup_race starts programs, not commands: each program is wine with one of the two, which
 # prints its peak memory for the descriptor startup_race reads it on.
@@ -42,9 +36,6 @@ for side in ours bare; do
         "$bench/startup_$side.exe" >"$work/startup_$side"
     chmod +x "$work/startup_$side"
 done
-export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-DISPLAY=:$(cat "$lane/display")
-export DISPLAY
 echo "Start-up: $rounds runs of each program, interleaved, under wine" >&2
 "$build/tools/startup_race" "$rounds" "$work/startup_ours" "$work/startup_bare" >"$work/startup.txt" 2>"$work/race.log" ||
     { cat "$work/race.log" >&2; exit 1; }
