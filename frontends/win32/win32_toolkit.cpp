@@ -17,8 +17,8 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : m_instance(instance)
 {
     declareDpiAwareness();
     // The version 6 controls that the manifest asks for, loaded with the program rather than as
-    // the first control is made, which measured 2-4 ms slower at start-up under wine. Should this
-    // fail, the system still loads them then.
+    // the first control is made, which took 3-7 ms more processor time at start-up under wine.
+    // Should this fail, the system still loads them then.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
