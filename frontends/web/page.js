@@ -24,6 +24,13 @@ mergeInto(LibraryManager.library, {
     form.style.setProperty('--width', width);
     form.style.setProperty('--height', height);
     form.style.backgroundColor = lottoText(background);
+    // The caption, as a window's title bar gives it to a screen reader; the page's title shows it.
+    const title = document.createElement('h1');
+    title.id = form.id + '-caption';
+    title.className = 'caption';
+    title.textContent = form.lottoCaption;
+    form.append(title);
+    form.setAttribute('aria-labelledby', title.id);
     document.getElementById('lotto').append(form);
   },
 

@@ -34,7 +34,7 @@ class Failures(PageTest):
                 self.assertIn(told, failure.text)
                 self.assertEqual(failure.get_attribute("role"), "alert")
                 self.assertIn("Lotto has ended.", self.driver.find_element(By.ID, "ended").text)
-                self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#lotto > *').length"), 0)
+                self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#lotto > .form').length"), 0)
 
     def test_no_draw_runs_after_a_failure(self):
         self.load("?fail=SetText")

@@ -16,7 +16,7 @@ HELP_LAYOUT = {"Text1": (40, 24, 433, 257), "Back": (40, 304, 81, 33)}
 
 
 def forms(driver):
-    return driver.execute_script("return [...document.querySelectorAll('#lotto > section')].map(form => form.id)")
+    return driver.execute_script("return [...document.querySelectorAll('#lotto > .form')].map(form => form.id)")
 
 
 class Switching(PageTest):
