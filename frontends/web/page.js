@@ -75,6 +75,7 @@ mergeInto(LibraryManager.library, {
     form.hidden = false;
     document.title = form.lottoCaption;
     if (focusPlace >= 0) form.lottoControls[focusPlace].focus();
+    document.dispatchEvent(new Event('lotto-shown')); // for offline.js
     return form.isConnected && form.checkVisibility() ? 1 : 0;
   },
 

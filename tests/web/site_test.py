@@ -15,7 +15,8 @@ with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8") as text:
     HELP_TEXT = text.read()
 
 FILES = {
-    "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg",
+    "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg", "offline.js", "sw.js",
+    "manifest.webmanifest", "icons/lotto-192.png", "icons/lotto-512.png", "icons/lotto-maskable-512.png",
     "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
     "fonts/lotto-sans-bold-italic.woff2", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
 }
@@ -42,7 +43,7 @@ class Site(unittest.TestCase):
 
     def test_names_no_other_origin(self):
         for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt"}:
-            if name.endswith(".wasm") or name.endswith(".woff2"):
+            if name.endswith((".wasm", ".woff2", ".png")):
                 continue
             with self.subTest(name), open(os.path.join(SITE, name), encoding="utf-8") as file:
                 text = file.read()
