@@ -5,6 +5,7 @@ import os
 import unittest
 
 from firefox import firefox
+from installed import deployed
 from site_server import serving
 
 with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8", newline="") as text:
@@ -132,6 +133,17 @@ class Firefox(unittest.TestCase):
     def test_end_lotto_closes_a_tab_that_the_page_may_close(self):
         self.click("End")
         self.assertNotIn(self.browser.context, self.contexts())
+
+    def test_loads_after_one_visit_with_the_server_gone(self):
+        with deployed(os.environ["LOTTO_SITE"]) as (folder, address, stop):
+            self.browser.navigate(address)
+            self.browser.evaluate(WAIT_FOR_MAIN_WINDOW)
+            self.assertEqual(len(self.browser.evaluate("navigator.serviceWorker.ready.then(() => caches.keys())")), 1)
+            stop()
+            self.browser.navigate(address)
+            self.browser.evaluate(WAIT_FOR_MAIN_WINDOW)
+            self.click("Drawall")
+            self.assertTrue(all(text.isdigit() for text in self.browser.evaluate(BOXES)))
 
     def test_a_phone_wide_viewport_needs_no_horizontal_scroll(self):
         self.browser.command("browsingContext.setViewport", context=self.browser.context,
