@@ -24,7 +24,7 @@ async function lottoWorkOffline() {
   registration.update();
 }
 
-// Before lotto.js, which index.html loads after this: listening before the module can show a window.
+// At the start of lotto.js (--pre-js): listening before the module can show a window.
 if ('serviceWorker' in navigator) {
   document.addEventListener('lotto-shown', () => requestAnimationFrame(() => setTimeout(lottoWorkOffline)),
                             {once: true});

@@ -74,7 +74,8 @@ mergeInto(LibraryManager.library, {
     const form = lottoForm(name);
     form.hidden = false;
     document.title = form.lottoCaption;
-    if (focusPlace >= 0) form.lottoControls[focusPlace].focus();
+    // Without scrolling to it, which would lay the page out now rather than with the first paint.
+    if (focusPlace >= 0) form.lottoControls[focusPlace].focus({preventScroll: true});
     document.dispatchEvent(new Event('lotto-shown')); // for offline.js
     return form.isConnected && form.checkVisibility() ? 1 : 0;
   },

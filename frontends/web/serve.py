@@ -20,6 +20,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def handle_one_request(self):
+        # A browser that goes away in the middle of a file is nothing to report.
+        try:
+            super().handle_one_request()
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
+
 
 def main(folder, port="0"):
     handler = functools.partial(SiteHandler, directory=folder)
