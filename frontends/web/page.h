@@ -2,20 +2,13 @@
 
 // The calls out to the page, each a small JavaScript function of page.js (an emscripten library),
 // and the one call back in. A form is found by its window's name, a control by its place in the
-// window's table; texts are UTF-8, lengths and places in CSS pixels and table places.
+// window's table; texts are UTF-8.
 extern "C" {
 
-// A hidden, empty form of `width` x `height` in `background`; `caption` becomes the page's title
-// when it shows.
-void lotto_page_add_form(const char *name, const char *caption, int width, int height, const char *background);
-
-// A control on form `name`, after those added before it (the page's reading order). Number boxes,
-// buttons and the text box are the page's own <input>, <button> and <textarea>; `accessibleName`
-// is empty where the caption names the control. A button's click calls lotto_click(form, place).
-void lotto_page_add_control(const char *name, int form, int place, int kind, const char *controlName, int left,
-                            int top, int width, int height, const char *caption, const char *fontFamily,
-                            double fontPixels, int bold, int italic, const char *background,
-                            const char *accessibleName);
+// A hidden form of the window `name` holding `markup` (markup.h), its buttons' clicks reported as
+// lotto_click(form, place); `caption` becomes the page's title when it shows. Where the page was
+// served with that window's form and it has not loaded yet, that form is the one.
+void lotto_page_add_form(const char *name, const char *caption, const char *markup, int form);
 
 // Non-zero once the form shows and is the page's title; the control at `focusPlace` then has the
 // focus.

@@ -75,11 +75,19 @@ def focused(driver):
     return driver.execute_script("return document.activeElement.dataset.name || document.activeElement.tagName")
 
 
+# The main window is shown and the module's: the page is served with its form, which the module
+# takes over as it starts.
+MAIN_WINDOW_SHOWN = """(() => {
+    const form = document.getElementById('LottoOrvel');
+    return !!form && form.checkVisibility() && !form.hasAttribute('data-served');
+})()"""
+
+
 def wait_for_main_window(driver):
     """Until the module has shown the main window."""
-    driver.execute_async_script("""
+    driver.execute_async_script(f"""
         const done = arguments[arguments.length - 1];
-        const check = () => document.getElementById('LottoOrvel')?.checkVisibility() ? done() : setTimeout(check, 5);
+        const check = () => {MAIN_WINDOW_SHOWN} ? done() : setTimeout(check, 5);
         check();""")
 
 

@@ -4,6 +4,7 @@ the windows' layout, draws, focus order, keys, switching, END and the page's pol
 import os
 import unittest
 
+from chromium import MAIN_WINDOW_SHOWN
 from firefox import firefox
 from installed import deployed
 from site_server import serving
@@ -19,10 +20,10 @@ RECORD_VIOLATIONS = """() => {
     document.addEventListener('securitypolicyviolation', event => lottoViolations.push(event.violatedDirective));
 }"""
 
-WAIT_FOR_MAIN_WINDOW = """new Promise(shown => {
-    const check = () => document.getElementById('LottoOrvel')?.checkVisibility() ? shown() : setTimeout(check, 5);
+WAIT_FOR_MAIN_WINDOW = f"""new Promise(shown => {{
+    const check = () => {MAIN_WINDOW_SHOWN} ? shown() : setTimeout(check, 5);
     check();
-})"""
+}})"""
 
 BOXES = "[1, 2, 3, 4, 5, 6].map(n => document.querySelector(`#LottoOrvel [data-name='Text${n}']`).value)"
 FOCUSED = "document.activeElement.dataset.name"

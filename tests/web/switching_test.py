@@ -51,6 +51,12 @@ class Switching(PageTest):
         click(self.driver, "HELP")
         self.assertEqual(control(self.driver, "Text1", "Help1").get_property("value"), HELP_TEXT)
 
+    def test_the_window_the_page_is_served_with_is_the_one_the_module_makes(self):
+        served = self.driver.execute_script("return document.getElementById('LottoOrvel').innerHTML")
+        click(self.driver, "HELP")
+        click(self.driver, "Back", "Help1")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('LottoOrvel').innerHTML"), served)
+
     def test_many_round_trips_by_keyboard_leave_one_window_each_time(self):
         for _ in range(20):
             press(self.driver, *[Keys.TAB] * 15, Keys.ENTER)
