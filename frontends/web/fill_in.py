@@ -13,7 +13,7 @@ def main(template, output, placeholder, separator, *command):
     if placeholder not in text:
         raise SystemExit(f"{template} has no {placeholder}")
     with open(output, "w", encoding="utf-8") as out:
-        out.write(text.replace(placeholder, printed.rstrip("\n")))
+        out.write(text.replace(placeholder, printed))
 
 
 if __name__ == "__main__":
