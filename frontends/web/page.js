@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
   },
 
   $lottoControl: function (form, place) {
-    return form.querySelector(`[data-place="${place}"]`);
+    return form.lottoControls[place];
   },
 
   lotto_page_add_form__deps: ['$lottoText'],
@@ -36,6 +36,8 @@ mergeInto(LibraryManager.library, {
     }
     form.hidden = true;
     form.lottoCaption = lottoText(caption);
+    form.lottoControls = [];
+    for (const control of form.querySelectorAll('[data-place]')) form.lottoControls[control.dataset.place] = control;
     form.addEventListener('click', event => {
       const button = event.target.closest('button[data-place]');
       if (button) _lotto_click(formNumber, Number(button.dataset.place));
