@@ -8,6 +8,8 @@ import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as a static host keeps them.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
