@@ -8,8 +8,10 @@ import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    # Connections kept open between requests, as a static host keeps them.
+    # Connections kept open between requests, as a static host keeps them, and a file's bytes
+    # sent after its headers at once, not held back until the headers are acknowledged.
     protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",

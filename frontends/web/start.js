@@ -1,16 +1,9 @@
-// The page's start, at the beginning of lotto.js (--pre-js): the page is served with the main
-// window's form, so the module runs its main() only once the browser has painted that, rather
-// than holding up the first paint with its own start. A page that is not shown paints nothing:
-// it starts after a tenth of a second all the same.
+// The page's start, at the beginning of lotto.js (--pre-js). The page is served with the main
+// window's form, so the module runs its main() only once the browser has painted that form in
+// its faces, rather than holding up that paint with its own start: when the faces have loaded,
+// after the next frame. A hidden page paints no frame, and starts as soon as its faces are there.
 Module['preRun'] = [() => {
-  let started = false;
-  const start = () => {
-    if (!started) {
-      started = true;
-      Module['removeRunDependency']('first paint');
-    }
-  };
   Module['addRunDependency']('first paint');
-  requestAnimationFrame(() => setTimeout(start));
-  setTimeout(start, 100);
+  const start = () => Module['removeRunDependency']('first paint');
+  document.fonts.ready.then(() => document.hidden ? start() : requestAnimationFrame(() => setTimeout(start)));
 }];
