@@ -1,5 +1,6 @@
 #include "bare_window.h"
 
+#include "faces.h"
 #include "help_window_layout.h"
 #include "main_window_layout.h"
 #include "twips.h"
@@ -12,7 +13,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstring>
 
 namespace lotto {
 
@@ -37,17 +37,8 @@ QWidget *makeBareControl(const Control &control, QWidget *parent)
 // The free faces lotto shows in place of the Windows faces the tables name, where those are missing.
 QFont standInFont(const Font &font)
 {
-    struct StandIn {
-        const char *face;
-        const char *standIn;
-    };
-    static constexpr StandIn standIns[] = {
-        {"Comic Sans MS", "Comic Neue"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-    };
-    const auto *found = std::ranges::find_if(standIns, [&](const StandIn &s) { return std::strcmp(s.face, font.face) == 0; });
-    QFont result(QString::fromLatin1(found != std::end(standIns) ? found->standIn : font.face));
+    const char *lookAlike = lookAlikeOf(font.face);
+    QFont result(QString::fromLatin1(lookAlike ? lookAlike : font.face));
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
     result.setItalic(font.italic);

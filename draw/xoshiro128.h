@@ -22,6 +22,9 @@ public:
         this->seed(sequence);
     }
 
+    // Starts from `state` as it stands, which must not be all zeros: where a known answer is wanted.
+    explicit Xoshiro128(const std::array<std::uint32_t, 4> &state) : m_state(state) {}
+
     void seed(std::seed_seq &sequence)
     {
         sequence.generate(m_state.begin(), m_state.end());

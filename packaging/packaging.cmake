@@ -49,10 +49,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS lotto RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 if(UNIX AND NOT APPLE)
-    # The desktop entry is named for the Wayland app id and X11 class Qt gives the window
-    # ("lotto", the application name), so that desktops match the window to its entry and icon.
-    # AppStream ids are reverse-DNS; org.example stands until the project has a domain.
-    set(LOTTO_APP_ID "org.example.lotto")
+    # The desktop entry is named for the app id (CMakeLists.txt), which Qt gives the windows on
+    # Wayland; on X11 its StartupWMClass names the class Qt gives them, "lotto".
     set(LOTTO_DEVELOPER_ID "org.example")
     # The .invalid domain never resolves: give the real address of docs/main-window.png once
     # the project publishes it, and of its home page; AppStream takes nothing but web
@@ -64,7 +62,8 @@ if(UNIX AND NOT APPLE)
 
     configure_file("${lotto_packaging_dir}/metainfo.xml.in"
                    "${lotto_packaging_out}/${LOTTO_APP_ID}.metainfo.xml" @ONLY)
-    install(FILES "${lotto_packaging_dir}/lotto.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${lotto_packaging_dir}/lotto.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
+            RENAME "${LOTTO_APP_ID}.desktop")
     install(FILES "${lotto_packaging_out}/${LOTTO_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/icons/hicolor"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons" FILES_MATCHING PATTERN "lotto.png")

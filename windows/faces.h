@@ -2,6 +2,9 @@
 
 #include "window_description.h"
 
+#include <array>
+#include <string_view>
+
 namespace lotto {
 
 // The faces the windows ask for, by their Windows names. A front end on a system without them
@@ -12,5 +15,28 @@ inline constexpr Font sansSerif{"MS Sans Serif", 8.25, false, false};
 inline constexpr Font sansSerifBold{"MS Sans Serif", 8.25, true, false};
 inline constexpr Font sansSerifBoldItalic{"MS Sans Serif", 8.25, true, true};
 inline constexpr Font arial{"Arial", 8.25, false, false};
+
+// The free face shown for each Windows face where that is not installed: metric-compatible where
+// one exists (Liberation Sans for Arial), closest in shape otherwise. Scripts read these rows as
+// they stand (tests/win32/wine_lane.sh maps them in wine's registry), so keep one to a line.
+struct LookAlike {
+    const char *face;
+    const char *lookAlike;
+};
+
+inline constexpr std::array lookAlikes = {
+    LookAlike{"Comic Sans MS", "Comic Neue"},
+    LookAlike{"MS Sans Serif", "Liberation Sans"},
+    LookAlike{"Arial", "Liberation Sans"},
+};
+
+// The look-alike of `face`; nullptr for a face without one.
+constexpr const char *lookAlikeOf(std::string_view face)
+{
+    for (const LookAlike &row : lookAlikes)
+        if (face == row.face)
+            return row.lookAlike;
+    return nullptr;
+}
 
 } // namespace lotto

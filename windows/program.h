@@ -2,11 +2,12 @@
 
 // How the program fits together, whatever toolkit draws it:
 // - Program owns the two window classes, LottoOrvel (main) and Help1 (help), for the whole run.
-//   Each is built from its table (main_window_layout.h, help_window_layout.h) by a front end,
-//   which carries out the Toolkit operations and knows nothing of what the clicks mean.
+//   Each is built from its table (main_window_layout.h, help_window_layout.h) by a front end
+//   (frontends/qt, frontends/win32), which carries out the Toolkit operations (toolkit.h) and
+//   knows nothing of what the clicks mean.
 // - A front end reports a click as WindowClass::click with the control's place in the table;
 //   the window class runs that control's handler through Program::run. LottoOrvel's handlers
-//   run the draw rules, which write the boxes through LottoOrvel::setBoxText, that is
+//   run the draw rules (draw/), which write the boxes through LottoOrvel::setBoxText, that is
 //   Toolkit::setText.
 // - "Help/About" and "Main" switch windows here: hide, unload, load, show.
 // - Every toolkit operation checks its effect and throws ToolkitFailure; Program::run, around

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "faces.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -11,17 +13,6 @@
 namespace lotto {
 
 namespace {
-
-struct LookAlike {
-    const char *face;
-    const char *lookAlike;
-};
-// Metric-compatible where one exists (Liberation Sans for Arial), closest in shape otherwise.
-constexpr std::array<LookAlike, 3> lookAlikes{{
-    {"Comic Sans MS", "Comic Neue"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-}};
 
 // Whether `families` lists `face`, by itself or, where two foundries make it, as "face [foundry]".
 bool isListed(const QStringList &families, QLatin1StringView face)

@@ -1,6 +1,6 @@
 #include "lotto.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace lotto {
 
@@ -8,6 +8,8 @@ Lotto::Lotto()
 {
     QCoreApplication::setApplicationName(QStringLiteral("lotto"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTTO_DISPLAY_VERSION));
+    // On Wayland the windows' app id, which names the desktop entry they belong to.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_APP_ID));
 }
 
 } // namespace lotto

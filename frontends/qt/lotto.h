@@ -10,7 +10,7 @@ namespace lotto {
 // two windows. main() starts it, and so do the benchmarks and the memory session, the same way.
 class Lotto {
 public:
-    // Names the application and its version ("1.00") for Qt.
+    // Names the application, its version ("1.00") and its desktop entry for Qt.
     Lotto();
 
     // Shows the main window and nothing else; false after a failure the user has been told of.

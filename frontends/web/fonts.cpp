@@ -1,33 +1,20 @@
 #include "fonts.h"
 
-#include <array>
+#include "faces.h"
+
 #include <stdexcept>
 #include <string_view>
 
 namespace lotto {
 
-namespace {
-
-struct Shipped {
-    std::string_view face;
-    const char *family;
-};
-// Comic Neue for Comic Sans MS; Liberation Sans, renamed Lotto Sans once cut since its licence
-// keeps the name Liberation for the unchanged fonts, for MS Sans Serif and Arial.
-constexpr std::array<Shipped, 3> shipped{{
-    {"Comic Sans MS", "Comic Neue"},
-    {"MS Sans Serif", "Lotto Sans"},
-    {"Arial", "Lotto Sans"},
-}};
-
-} // namespace
-
 const char *shippedFamily(const char *face)
 {
-    for (const Shipped &one : shipped)
-        if (one.face == face)
-            return one.family;
-    throw std::out_of_range(std::string("no look-alike shipped for ") + face);
+    const char *lookAlike = lookAlikeOf(face);
+    if (!lookAlike)
+        throw std::out_of_range(std::string("no look-alike shipped for ") + face);
+    // The cut of Liberation Sans is renamed: its licence keeps the name Liberation for the
+    // unchanged fonts.
+    return std::string_view(lookAlike) == "Liberation Sans" ? "Lotto Sans" : lookAlike;
 }
 
 std::string cssFontFamily(const Font &font)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# deb_package.sh RELEASE_DIR VERSION LICENSE WORK_DIR: the .deb's fields, its dependencies against
+# deb_package.sh RELEASE_DIR VERSION APP_ID LICENSE WORK_DIR: the .deb's fields, its dependencies against
 # the libraries its binary loads, its files, its copyright file, and lintian's verdict.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 release_dir=$1
 version=$2
-license_file=$3
-work_dir=$4/deb
+app_id=$3
+license_file=$4
+work_dir=$5/deb
 
 arch=$(dpkg --print-architecture)
 deb=$release_dir/lotto_${version}_$arch.deb
@@ -39,7 +40,7 @@ for runtime in fonts-comic-neue fonts-liberation2 qt6-qpa-plugins; do
     depends_on "$runtime"
 done
 
-for file in usr/bin/lotto usr/share/applications/lotto.desktop usr/share/icons/hicolor/48x48/apps/lotto.png \
+for file in usr/bin/lotto usr/share/applications/$app_id.desktop usr/share/icons/hicolor/48x48/apps/lotto.png \
     usr/share/doc/lotto/copyright; do
     [ -f "$work_dir/$file" ] || fail "expected /$file in the package"
 done

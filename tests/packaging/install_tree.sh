@@ -11,9 +11,9 @@ prefix=$4/prefix
 rm -rf "$prefix"
 cmake --install "$release_dir" --prefix "$prefix" >/dev/null
 
-desktop=$prefix/share/applications/lotto.desktop
+desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-for file in bin/lotto share/applications/lotto.desktop share/metainfo/$app_id.metainfo.xml \
+for file in bin/lotto share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/lotto.svg share/doc/lotto/copyright share/doc/lotto/changelog.gz \
     share/man/man1/lotto.1.gz; do
     [ -f "$prefix/$file" ] || fail "expected $file under the prefix; it is not there"
@@ -28,7 +28,7 @@ for size in 16 32 48 64 128 256; do
         fail "expected ${png#"$prefix"/} to be a $size x $size PNG; file says: $(file -b "$png")"
 done
 
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects lotto.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "expected Exec=$exec_line to name the installed bin/lotto"
 icon=$(sed -n 's/^Icon=//p' "$desktop")

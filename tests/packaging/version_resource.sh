@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# windows_resource.sh RESOURCES PROJECT_VERSION VERSION WIN32_EXECUTABLE: the version record lotto.exe
+# version_resource.sh RESOURCES PROJECT_VERSION VERSION: the version record lotto.exe
 # carries: PROJECT_VERSION (1.0.0.0) in numbers, VERSION ("1.00") in words. RESOURCES is the
 # resource script, compiled as a Windows build links it and read back, or lotto.exe itself,
 # whose resources are read as they are. Skipped (77) where no MinGW resource compiler is installed.
@@ -8,13 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 resources=$1
 project_version=$2
 version=$3
-gui_program=$4
-
-# On Windows lotto is a GUI program: no console window opens with it.
-case "$gui_program" in
-1 | ON | TRUE | YES) ;;
-*) fail "expected lotto to be built as a Windows GUI program (WIN32_EXECUTABLE); it is \"$gui_program\"" ;;
-esac
 
 windres=x86_64-w64-mingw32-windres
 command -v "$windres" >/dev/null || { echo "SKIP: no $windres here"; exit 77; }

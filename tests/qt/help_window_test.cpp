@@ -1,5 +1,6 @@
 // The help window as "Help/About" opens it: its place, its text and its "Main" button.
 #include "expected_help_text.h"
+#include "faces.h"
 #include "help_window_layout.h"
 #include "lotto_session.h"
 #include "scripted_fakes.h"
@@ -42,7 +43,8 @@ private slots:
         auto *back = form->findChild<QPushButton *>(u"Back"_s);
         QCOMPARE(back->text(), u"Main"_s);
         QCOMPARE(back->geometry(), QRect(40, 304, 81, 33));
-        QVERIFY2(back->font().family() == u"MS Sans Serif"_s || back->font().family() == u"Liberation Sans"_s, // its look-alike
+        QVERIFY2(back->font().family() == u"MS Sans Serif"_s
+                     || back->font().family() == QLatin1StringView(lookAlikeOf("MS Sans Serif")),
                  qPrintable(back->font().family()));
         QCOMPARE(back->font().pointSizeF(), 8.25);
         QVERIFY(back->font().bold() && !back->font().italic());

@@ -10,12 +10,6 @@
 using namespace lotto;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const float justBelowOne = std::nextafter(1.0f, 0.0f);
-
-} // namespace
-
 class MainWindowClicksTest : public QObject {
     Q_OBJECT
 
@@ -30,12 +24,6 @@ class MainWindowClicksTest : public QObject {
         m_log.clear();
     }
 
-    void typeIntoEveryBox(const QString &text)
-    {
-        for (int position = 1; position <= 6; ++position)
-            QTest::keyClicks(m_session->box(position), text);
-    }
-
 private slots:
     void cleanup()
     {
@@ -43,53 +31,8 @@ private slots:
         m_random.reset();
     }
 
-    void shouldDrawEachBoxUpToItsOwnBound_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<QString>("highest");
-        QTest::newRow("Draw 1") << 1 << u"53"_s;
-        QTest::newRow("Draw 2") << 2 << u"52"_s;
-        QTest::newRow("Draw 3") << 3 << u"51"_s;
-        QTest::newRow("Draw 4") << 4 << u"50"_s;
-        QTest::newRow("Draw 5") << 5 << u"49"_s;
-        QTest::newRow("Draw 6") << 6 << u"48"_s;
-    }
-
-    void shouldDrawEachBoxUpToItsOwnBound()
-    {
-        QFETCH(int, position);
-        QFETCH(QString, highest);
-        startWith({justBelowOne, 0.0f});
-        typeIntoEveryBox(u"typed"_s);
-        const QByteArray button = "Cmd" + QByteArray::number(position);
-
-        m_session->click(button);
-        QStringList expected(6, u"typed"_s);
-        expected[position - 1] = highest;
-        QCOMPARE(m_session->boxTexts(), expected); // the other five keep their texts
-
-        m_session->click(button);
-        expected[position - 1] = u"1"_s;
-        QCOMPARE(m_session->boxTexts(), expected);
-        QCOMPARE(std::count(m_log.begin(), m_log.end(), "reseed"), 0);
-    }
-
-    void shouldFillAllSixBoxesFromOneToFiftyThree()
-    {
-        startWith({0.0f, 0.5f, justBelowOne, 0.25f, 0.25f, justBelowOne});
-        m_session->click("Drawall");
-        QCOMPARE(m_session->boxTexts(), (QStringList{u"1"_s, u"27"_s, u"53"_s, u"14"_s, u"14"_s, u"53"_s}));
-        QCOMPARE(m_log.size(), std::size_t{12}); // a reseed and a draw per box
-    }
-
-    void shouldClearEveryBoxToOneSpace()
-    {
-        startWith({0.5f});
-        m_session->click("Drawall");
-        m_session->click("Clearall");
-        QCOMPARE(m_session->boxTexts(), QStringList(6, u" "_s));
-    }
-
+    // Which button draws which box, up to which bound, is the shared layer's (tests/windows);
+    // here the drawn text takes the place of whatever the user put in its box alone.
     void shouldReplaceWhateverTheUserPutInABox_data()
     {
         QTest::addColumn<QString>("typed");
@@ -102,15 +45,17 @@ private slots:
     {
         QFETCH(QString, typed);
         startWith({0.0f});
-        QLineEdit *box = m_session->box(4);
         QGuiApplication::clipboard()->setText(typed);
-        box->paste();
-        QCOMPARE(box->text(), typed); // no length limit
+        for (int position = 1; position <= 6; ++position)
+            m_session->box(position)->paste();
+        QCOMPARE(m_session->boxTexts(), QStringList(6, typed)); // no length limit
         m_session->click("Cmd4");
-        QCOMPARE(box->text(), u"1"_s);
-        box->paste();
+        QStringList expected(6, typed);
+        expected[3] = u"1"_s;
+        QCOMPARE(m_session->boxTexts(), expected); // the other five keep theirs
+        m_session->box(4)->paste();
         m_session->click("Clearall");
-        QCOMPARE(box->text(), u" "_s);
+        QCOMPARE(m_session->box(4)->text(), u" "_s);
     }
 
     void shouldShowOneAndTwoDigitNumbersCentred()

@@ -1,10 +1,13 @@
 // What the main window looks like when it opens: every control's place, caption, font and
-// colour, the focus order, and the pixels of the background. Run at scale factors 1, 1.25, 1.5
-// and 2: the layout, in layout pixels, is the same at each.
+// colour, the focus order, and the pixels of the background. What a scale can change (places,
+// sizes, pixels, captions fitting) is run at scale factors 1, 1.25, 1.5 and 2 as well: the
+// layout, in layout pixels, is the same at each.
 #include "background.h"
 #include "background_drawn.h"
+#include "faces.h"
 #include "lotto.h"
 #include "lotto_session.h"
+#include "main_window_pixels.h"
 #include "scripted_fakes.h"
 
 #include <QFontInfo>
@@ -41,8 +44,15 @@ const ExpectedFont commandFont{u"MS Sans Serif"_s, 8.25, true, false};
 const QColor pink(255, 192, 192);
 
 // The free look-alike asked for where the face itself is missing.
-const QHash<QString, QString> lookAlikes = {
-    {u"Comic Sans MS"_s, u"Comic Neue"_s}, {u"MS Sans Serif"_s, u"Liberation Sans"_s}, {u"Arial"_s, u"Liberation Sans"_s}};
+QString lookAlike(const QString &face)
+{
+    return QString::fromLatin1(lookAlikeOf(face.toStdString()));
+}
+
+QRect rectOf(const PixelPlace &place)
+{
+    return {place.left, place.top, place.width, place.height};
+}
 
 QColor pixelAt(const QImage &image, QPoint logical)
 {
@@ -106,38 +116,49 @@ private slots:
 
     void shouldPlaceEveryControl_data()
     {
-        QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("accessibleName");
-        // name                                  caption                     left top  w   h
-        QTest::newRow("Label1") << u"LOTTO PROGRAM - V 2.0"_s << QRect(48, 24, 297, 41) << u"LOTTO PROGRAM - V 2.0"_s;
-        QTest::newRow("Text1") << u""_s << QRect(56, 88, 41, 33) << u"Number 1"_s;
-        QTest::newRow("Text2") << u""_s << QRect(120, 88, 41, 33) << u"Number 2"_s;
-        QTest::newRow("Text3") << u""_s << QRect(184, 88, 41, 33) << u"Number 3"_s;
-        QTest::newRow("Text4") << u""_s << QRect(248, 88, 41, 33) << u"Number 4"_s;
-        QTest::newRow("Text5") << u""_s << QRect(312, 88, 41, 33) << u"Number 5"_s;
-        QTest::newRow("Text6") << u""_s << QRect(376, 88, 41, 33) << u"Number 6"_s;
-        QTest::newRow("Cmd1") << u"Draw 1"_s << QRect(48, 152, 57, 33) << u"Draw 1"_s;
-        QTest::newRow("Cmd2") << u"Draw 2"_s << QRect(112, 152, 57, 33) << u"Draw 2"_s;
-        QTest::newRow("Cmd3") << u"Draw 3"_s << QRect(176, 152, 57, 33) << u"Draw 3"_s;
-        QTest::newRow("Cmd4") << u"Draw 4"_s << QRect(240, 152, 57, 33) << u"Draw 4"_s;
-        QTest::newRow("Cmd5") << u"Draw 5"_s << QRect(304, 152, 57, 33) << u"Draw 5"_s;
-        QTest::newRow("Cmd6") << u"Draw 6"_s << QRect(368, 152, 57, 33) << u"Draw 6"_s;
-        QTest::newRow("Clearall") << u"CLEAR ALL"_s << QRect(48, 248, 81, 33) << u"CLEAR ALL"_s;
-        QTest::newRow("Drawall") << u"Draw ALL"_s << QRect(144, 248, 81, 33) << u"Draw ALL"_s;
-        QTest::newRow("HELP") << u"Help/About"_s << QRect(240, 248, 81, 33) << u"Help/About"_s;
-        QTest::newRow("End") << u"END Lotto"_s << QRect(48, 320, 81, 33) << u"END Lotto"_s;
-        QTest::newRow("Label2") << QString() << QRect(40, 480, 385, 17) << QString();
+        for (const PixelPlace &place : mainWindowPixels)
+            QTest::newRow(place.name) << rectOf(place);
     }
 
     void shouldPlaceEveryControl()
     {
-        QFETCH(QString, caption);
         QFETCH(QRect, geometry);
-        QFETCH(QString, accessibleName);
         QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void shouldShowEveryCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Label1") << u"LOTTO PROGRAM - V 2.0"_s << u"LOTTO PROGRAM - V 2.0"_s;
+        QTest::newRow("Text1") << u""_s << u"Number 1"_s;
+        QTest::newRow("Text2") << u""_s << u"Number 2"_s;
+        QTest::newRow("Text3") << u""_s << u"Number 3"_s;
+        QTest::newRow("Text4") << u""_s << u"Number 4"_s;
+        QTest::newRow("Text5") << u""_s << u"Number 5"_s;
+        QTest::newRow("Text6") << u""_s << u"Number 6"_s;
+        QTest::newRow("Cmd1") << u"Draw 1"_s << u"Draw 1"_s;
+        QTest::newRow("Cmd2") << u"Draw 2"_s << u"Draw 2"_s;
+        QTest::newRow("Cmd3") << u"Draw 3"_s << u"Draw 3"_s;
+        QTest::newRow("Cmd4") << u"Draw 4"_s << u"Draw 4"_s;
+        QTest::newRow("Cmd5") << u"Draw 5"_s << u"Draw 5"_s;
+        QTest::newRow("Cmd6") << u"Draw 6"_s << u"Draw 6"_s;
+        QTest::newRow("Clearall") << u"CLEAR ALL"_s << u"CLEAR ALL"_s;
+        QTest::newRow("Drawall") << u"Draw ALL"_s << u"Draw ALL"_s;
+        QTest::newRow("HELP") << u"Help/About"_s << u"Help/About"_s;
+        QTest::newRow("End") << u"END Lotto"_s << u"END Lotto"_s;
+        // Label2's notice: shouldKeepTheCreditNoticeOnOneLine.
+    }
+
+    void shouldShowEveryCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, accessibleName);
+        QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(widget);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), caption);
             QVERIFY(!button->isDefault() && !button->autoDefault());
@@ -145,11 +166,12 @@ private slots:
             QCOMPARE(box->text(), caption); // empty, not a space
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             QVERIFY(!box->isReadOnly());
-        } else if (!caption.isNull()) {
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+        } else {
+            auto *label = qobject_cast<QLabel *>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), caption);
         }
-        if (!accessibleName.isNull())
-            QCOMPARE(widget->accessibleName(), accessibleName);
+        QCOMPARE(widget->accessibleName(), accessibleName);
     }
 
     void shouldKeepTheCreditNoticeOnOneLine()
@@ -177,12 +199,12 @@ private slots:
     {
         QFETCH(ExpectedFont, font);
         const QFont asked = control(QString::fromLatin1(QTest::currentDataTag()))->font();
-        QVERIFY2(asked.family() == font.face || asked.family() == lookAlikes[font.face], qPrintable(u"asked for "_s + asked.family()));
+        QVERIFY2(asked.family() == font.face || asked.family() == lookAlike(font.face), qPrintable(u"asked for "_s + asked.family()));
         QCOMPARE(asked.pointSizeF(), font.points);
         QCOMPARE(asked.bold(), font.bold);
         QCOMPARE(asked.italic(), font.italic);
         const QString used = QFontInfo(asked).family();
-        QVERIFY2(used == font.face || used == lookAlikes[font.face], qPrintable(u"drawn with "_s + used));
+        QVERIFY2(used == font.face || used == lookAlike(font.face), qPrintable(u"drawn with "_s + used));
         QCOMPARE(used, asked.family()); // a face that is installed: none was looked for in vain
     }
 
@@ -202,9 +224,12 @@ private slots:
     void shouldColourTheLabelAndTheBoxes()
     {
         const QImage image = m_session->mainForm()->grab().toImage();
-        QCOMPARE(pixelAt(image, {52, 28}), QColor(255, 255, 0)); // inside Label1's border
-        for (int left : {56, 120, 184, 248, 312, 376})
-            QCOMPARE(pixelAt(image, {left + 5, 92}), pink);
+        const PixelPlace &label = mainWindowPlace("Label1");
+        QCOMPARE(pixelAt(image, {label.left + 4, label.top + 4}), QColor(255, 255, 0)); // inside its border
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+            const PixelPlace &place = mainWindowPlace(box);
+            QCOMPARE(pixelAt(image, {place.left + 5, place.top + 4}), pink);
+        }
     }
 
     void shouldDrawThePictureAtTheTopLeftAndOrangeBelow()
@@ -251,7 +276,7 @@ private slots:
         for (QPoint orange : {QPoint(551, 380), QPoint(699, 10), QPoint(300, 640)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
         QCOMPARE(control(u"Drawall"_s)->geometry(), drawAll);
-        QCOMPARE(control(u"Label2"_s)->geometry(), QRect(40, 480, 385, 17));
+        QCOMPARE(control(u"Label2"_s)->geometry(), rectOf(mainWindowPlace("Label2")));
     }
 
     void shouldStartInTheFirstBoxAndTabRoundTheWindow()

@@ -10,32 +10,6 @@
 
 using namespace lotto;
 using namespace Qt::StringLiterals;
-using Operation = Toolkit::Operation;
-
-Q_DECLARE_METATYPE(Operation)
-
-namespace {
-
-struct WindowState {
-    bool loaded;
-    bool visible;
-    bool operator==(const WindowState &) const = default;
-};
-
-WindowState stateOf(Form *form) { return {form != nullptr, form && form->isVisible()}; }
-
-char *toString(const WindowState &state) // for QCOMPARE's message
-{
-    return qstrdup(state.loaded ? (state.visible ? "visible" : "loaded, hidden") : "unloaded");
-}
-
-const WindowState visible{true, true};
-const WindowState hidden{true, false};
-const WindowState unloaded{false, false};
-
-} // namespace
-
-Q_DECLARE_METATYPE(WindowState)
 
 class WindowSwitchingTest : public QObject {
     Q_OBJECT
@@ -86,52 +60,6 @@ private slots:
         session.click("Back");
         session.click("HELP");
         QCOMPARE(helpBox()->toPlainText(), fixed);
-    }
-
-    void shouldCarryTheRandomSequenceAcrossSwitches()
-    {
-        ScriptedRandomSource random(m_log, {0.1f, 0.9f});
-        LottoSession session(random);
-        session.click("Cmd1");
-        QCOMPARE(session.box(1)->text(), u"6"_s);
-        session.click("HELP");
-        session.click("Back");
-        session.click("Cmd1");
-        QCOMPARE(session.box(1)->text(), u"48"_s); // the second value, not the first again
-    }
-
-    // Each step of a switch stops the switch where it stands when it fails; what is left shows
-    // that the steps run as hide, unload, load, show.
-    void shouldSwitchInFourStepsInOrder_data()
-    {
-        QTest::addColumn<bool>("towardsHelp");
-        QTest::addColumn<Operation>("failing");
-        QTest::addColumn<WindowState>("left");
-        QTest::addColumn<WindowState>("entered");
-        QTest::newRow("Help/About: hide") << true << Operation::Hide << visible << unloaded;
-        QTest::newRow("Help/About: unload") << true << Operation::Unload << hidden << unloaded;
-        QTest::newRow("Help/About: load") << true << Operation::Load << unloaded << unloaded;
-        QTest::newRow("Help/About: show") << true << Operation::Show << unloaded << hidden;
-        QTest::newRow("Main: hide") << false << Operation::Hide << visible << unloaded;
-        QTest::newRow("Main: unload") << false << Operation::Unload << hidden << unloaded;
-        QTest::newRow("Main: load") << false << Operation::Load << unloaded << unloaded;
-        QTest::newRow("Main: show") << false << Operation::Show << unloaded << hidden;
-    }
-
-    void shouldSwitchInFourStepsInOrder()
-    {
-        QFETCH(bool, towardsHelp);
-        QFETCH(Operation, failing);
-        QFETCH(WindowState, left);
-        QFETCH(WindowState, entered);
-        LottoSession session(m_random);
-        if (!towardsHelp)
-            session.click("HELP");
-        session.toolkit.failNext(failing);
-        const int status = runUntilProgramEnds([&] { session.click(towardsHelp ? "HELP" : "Back"); });
-        QCOMPARE(status, EXIT_FAILURE);
-        QCOMPARE(stateOf(towardsHelp ? session.mainForm() : session.helpForm()), left);
-        QCOMPARE(stateOf(towardsHelp ? session.helpForm() : session.mainForm()), entered);
     }
 
     void shouldEndAtOnceOnEndLotto()

@@ -4,6 +4,7 @@
 # No window manager runs, so every window sits at the top left corner, its size is its client
 # size, and a click goes to whatever window is under the pointer.
 
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x_windows.sh"
 
 lotto_pid=
@@ -11,18 +12,27 @@ lotto_status= # set once lotto has ended
 window=       # set by expect_window
 dpi=96        # of lotto's windows; the points below are those at 96 dpi
 
-# Centres of the controls the tests click, in pixels of their window at 96 dpi (windows/*_layout.h).
+# place[NAME]: where control NAME of the main window lies, "LEFT TOP WIDTH HEIGHT" in pixels of
+# the window at 96 dpi, as the rows of main_window_pixels.h have it. centre[NAME]: the middle of
+# a control the tests click, the help window's two as its layout has them.
+declare -A place=()
 declare -A centre=(
-    [Text1]="76 104" [Text2]="140 104" [Text3]="204 104" [Text4]="268 104" [Text5]="332 104" [Text6]="396 104"
-    [Cmd1]="76 168" [Cmd2]="140 168" [Cmd3]="204 168" [Cmd4]="268 168" [Cmd5]="332 168" [Cmd6]="396 168"
-    [Clearall]="88 264" # "CLEAR ALL"
-    [Drawall]="184 264" # "Draw ALL"
-    [HELP]="280 264"    # "Help/About"
-    [End]="88 336"      # "END Lotto"
-    [Label1]="196 44" [Label2]="232 488"
     [HelpText]="256 152" # the help window's text box
-    [Back]="80 320"     # "Main", in the help window
+    [Back]="80 320"      # "Main", in the help window
 )
+read_places()
+{
+    local header rows name left top width height
+    header=$(dirname "${BASH_SOURCE[0]}")/main_window_pixels.h
+    rows=$(grep -c '^ *PixelPlace{' "$header") || true
+    while read -r name left top width height; do
+        place[$name]="$left $top $width $height"
+        centre[$name]="$((left + width / 2)) $((top + height / 2))"
+    done < <(sed -n 's/^ *PixelPlace{"\([A-Za-z0-9]*\)", *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)},.*/\1 \2 \3 \4 \5/p' "$header")
+    ((${#place[@]} > 0 && ${#place[@]} == rows)) ||
+        fail "expected a place in every row of $header; read ${#place[@]} of $rows rows"
+}
+read_places
 
 # Stops the wait for a window as soon as lotto has ended, crashed or not.
 window_up_or_lotto_gone() { viewable_window_titled "$1" || lotto_ended; }

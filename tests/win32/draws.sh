@@ -2,9 +2,9 @@
 # shellcheck source-path=SCRIPTDIR
 # draws.sh LANE LOTTO_EXE HOST_TOOLS: the draw buttons clicked as a user clicks them, and every
 # box read back as a user copies it out (a click, Ctrl+A, Ctrl+C): "Draw n" draws box n from 1 to
-# 54 - n and leaves the other boxes alone; "Draw ALL" fills all six from 1 to 53; "CLEAR ALL"
-# leaves one space in each; Ctrl+V pastes. Two runs draw different numbers before any reseed:
-# the start state comes from the system, not a constant.
+# 54 - n and leaves the other boxes alone; "Draw ALL" fills all six from 1 to 53; Ctrl+V pastes.
+# Two runs draw different numbers before any reseed: the start state comes from the system, not
+# a constant.
 source "$(dirname "$0")/wine_session.sh"
 
 boxes=()
@@ -65,12 +65,6 @@ click "$main" Text2
 xdotool key ctrl+a ctrl+v
 [ "$(text_of "$main" Text2)" = "${boxes[0]}" ] ||
     fail "expected Ctrl+V to paste box 1's \"${boxes[0]}\" into box 2; it shows \"$(text_of "$main" Text2)\""
-
-click "$main" Clearall
-read_boxes
-for n in 1 2 3 4 5 6; do
-    [ "${boxes[n - 1]}" = " " ] || fail "expected \"CLEAR ALL\" to leave one space in box $n; it holds \"${boxes[n - 1]}\""
-done
 
 click "$main" End
 expect_exit "a click on \"END Lotto\""

@@ -8,6 +8,8 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <ostream>
+#include <string>
 
 using namespace lotto;
 
@@ -16,18 +18,21 @@ namespace {
 using Operation = Toolkit::Operation;
 
 struct Failing {
+    const char *name;
     Operation operation;
     const char *button;
     const wchar_t *told; // part of the message
 };
 
 const Failing failures[] = {
-    {Operation::SetText, "Cmd3", L"Setting the text of Text3 failed"},
-    {Operation::Hide, "HELP", L"Hiding window LottoOrvel failed"},
-    {Operation::Unload, "HELP", L"Unloading window LottoOrvel failed"},
-    {Operation::Load, "HELP", L"Loading window Help1 failed"},
-    {Operation::Show, "HELP", L"Showing window Help1 failed"},
+    {"set_text", Operation::SetText, "Cmd3", L"Setting the text of Text3 failed"},
+    {"hide", Operation::Hide, "HELP", L"Hiding window LottoOrvel failed"},
+    {"unload", Operation::Unload, "HELP", L"Unloading window LottoOrvel failed"},
+    {"load", Operation::Load, "HELP", L"Loading window Help1 failed"},
+    {"show", Operation::Show, "HELP", L"Showing window Help1 failed"},
 };
+
+void PrintTo(const Failing &failing, std::ostream *out) { *out << failing.name; }
 
 class FailingOperation : public testing::TestWithParam<Failing> {
 protected:
@@ -48,7 +53,8 @@ TEST_P(FailingOperation, TellsTheUserInAMessageBoxAndEndsWithStatusOne)
     EXPECT_EQ(session.endedWith, EXIT_FAILURE);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOperation, FailingOperation, testing::ValuesIn(failures));
+INSTANTIATE_TEST_SUITE_P(EachOperation, FailingOperation, testing::ValuesIn(failures),
+                         [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
 
 // A box that takes no text: Windows answers WM_SETTEXT, yet the box shows nothing new.
 LRESULT CALLBACK refuseText(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)

@@ -1,6 +1,8 @@
 // What each window is made of when it opens, at the DPI of the lane it runs in: its caption,
 // client size and frame; every control's place, kind and style; the face each control asks for
 // and the face it gets; and no caption or help text cut off.
+#include "faces.h"
+#include "main_window_pixels.h"
 #include "scripted_fakes.h"
 #include "win32_session.h"
 
@@ -15,27 +17,11 @@ using namespace lotto;
 
 namespace {
 
-struct Expected {
-    const char *name;
-    int left, top, width, height; // pixels at 96 dpi
-    const wchar_t *windowClass;
-};
-
-// Spelled out from the layout's pixel columns; at other densities they scale with the DPI.
-const Expected mainWindowControls[] = {
-    {"Label1", 48, 24, 297, 41, L"Static"},  {"Text1", 56, 88, 41, 33, L"Edit"},
-    {"Text2", 120, 88, 41, 33, L"Edit"},     {"Text3", 184, 88, 41, 33, L"Edit"},
-    {"Text4", 248, 88, 41, 33, L"Edit"},     {"Text5", 312, 88, 41, 33, L"Edit"},
-    {"Text6", 376, 88, 41, 33, L"Edit"},     {"Cmd1", 48, 152, 57, 33, L"Button"},
-    {"Cmd2", 112, 152, 57, 33, L"Button"},   {"Cmd3", 176, 152, 57, 33, L"Button"},
-    {"Cmd4", 240, 152, 57, 33, L"Button"},   {"Cmd5", 304, 152, 57, 33, L"Button"},
-    {"Cmd6", 368, 152, 57, 33, L"Button"},   {"Clearall", 48, 248, 81, 33, L"Button"},
-    {"Drawall", 144, 248, 81, 33, L"Button"}, {"HELP", 240, 248, 81, 33, L"Button"},
-    {"End", 48, 320, 81, 33, L"Button"},     {"Label2", 40, 480, 385, 17, L"Static"},
-};
-const Expected helpWindowControls[] = {
-    {"Text1", 40, 24, 433, 257, L"Edit"},
-    {"Back", 40, 304, 81, 33, L"Button"},
+// The help window's places in pixels at 96 dpi, beside the main window's of main_window_pixels.h;
+// at other densities they scale with the DPI.
+const PixelPlace helpWindowPixels[] = {
+    {"Text1", 40, 24, 433, 257},
+    {"Back", 40, 304, 81, 33},
 };
 
 // The DPI the lane gives its programs, asked of the screen rather than of the program.
@@ -85,19 +71,17 @@ protected:
         EXPECT_EQ(GetWindow(form.handle(), GW_OWNER), nullptr); // modeless, without an owner
     }
 
-    void expectControls(std::span<const Expected> controls)
+    void expectControls(std::span<const PixelPlace> places)
     {
         const WindowClass &window = m_session.loadedWindow();
         HWND form = m_session.form(window)->handle();
-        for (const Expected &expected : controls) {
+        for (const PixelPlace &expected : places) {
             SCOPED_TRACE(expected.name);
-            HWND control = m_session.control(expected.name);
-            const RECT at = placeIn(form, control);
+            const RECT at = placeIn(form, m_session.control(expected.name));
             EXPECT_EQ(at.left, scaled(expected.left));
             EXPECT_EQ(at.top, scaled(expected.top));
             EXPECT_EQ(at.right - at.left, scaled(expected.width));
             EXPECT_EQ(at.bottom - at.top, scaled(expected.height));
-            EXPECT_EQ(classOf(control), expected.windowClass);
         }
     }
 };
@@ -106,7 +90,7 @@ TEST_F(Layout, MainWindowHasItsCaptionSizeFrameAndEveryControlInPlace)
 {
     ASSERT_TRUE(m_session.started);
     expectWindow(m_session.mainForm(), L"Lotto 2.0", 492, 501);
-    expectControls(mainWindowControls);
+    expectControls(mainWindowPixels);
     EXPECT_EQ(m_session.text("Label1"), L"LOTTO PROGRAM - V 2.0");
     EXPECT_EQ(m_session.text("Cmd1"), L"Draw 1");
     EXPECT_EQ(m_session.text("Clearall"), L"CLEAR ALL");
@@ -119,7 +103,7 @@ TEST_F(Layout, HelpWindowHasItsCaptionSizeFrameAndBothControlsInPlace)
 {
     m_session.click("HELP");
     expectWindow(m_session.helpForm(), L"LottoOrvel - HELP", 491, 474);
-    expectControls(helpWindowControls);
+    expectControls(helpWindowPixels);
     EXPECT_EQ(m_session.text("Back"), L"Main");
 }
 
@@ -127,18 +111,25 @@ TEST_F(Layout, BoxesCentreTheirTextButtonsAreNoDefaultAndTheHelpBoxWrapsWithoutS
 {
     const auto styleOf = [](HWND control) { return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)); };
     for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+        EXPECT_EQ(classOf(m_session.control(box)), L"Edit") << box;
         EXPECT_TRUE(styleOf(m_session.control(box)) & ES_CENTER) << box;
         EXPECT_FALSE(styleOf(m_session.control(box)) & ES_MULTILINE) << box;
     }
-    for (const char *button : {"Cmd1", "Cmd6", "Clearall", "Drawall", "HELP", "End"})
+    for (const char *button : {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6", "Clearall", "Drawall", "HELP", "End"}) {
+        EXPECT_EQ(classOf(m_session.control(button)), L"Button") << button;
         EXPECT_EQ(styleOf(m_session.control(button)) & BS_TYPEMASK, DWORD{BS_PUSHBUTTON}) << button;
-    for (const char *label : {"Label1", "Label2"})
+    }
+    for (const char *label : {"Label1", "Label2"}) {
+        EXPECT_EQ(classOf(m_session.control(label)), L"Static") << label;
         EXPECT_FALSE(styleOf(m_session.control(label)) & WS_TABSTOP) << label;
+    }
 
     m_session.click("HELP");
     const DWORD help = styleOf(m_session.control("Text1"));
+    EXPECT_EQ(classOf(m_session.control("Text1")), L"Edit");
     EXPECT_TRUE(help & ES_MULTILINE);
     EXPECT_FALSE(help & (ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(classOf(m_session.control("Back")), L"Button");
     EXPECT_EQ(styleOf(m_session.control("Back")) & BS_TYPEMASK, DWORD{BS_PUSHBUTTON});
 }
 
@@ -149,21 +140,30 @@ struct Face {
     const wchar_t *faceAbove; // asked for above 96 dpi
     int pixelsAt96;          // the em, 8.25 pt or 14.25 pt
     bool bold, italic;
-    const wchar_t *lookAlike; // what the lane maps the face to
 };
 
 const Face faces[] = {
-    {"Label1", false, L"Comic Sans MS", L"Comic Sans MS", 19, true, false, L"Comic Neue Bold"},
-    {"Text1", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false, L"Liberation Sans"},
-    {"Text6", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false, L"Liberation Sans"},
-    {"Cmd1", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, true, L"Liberation Sans Bold Italic"},
-    {"Cmd6", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, true, L"Liberation Sans Bold Italic"},
-    {"Clearall", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false, L"Liberation Sans Bold"},
-    {"End", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false, L"Liberation Sans Bold"},
-    {"Label2", false, L"Arial", L"Arial", 11, false, false, L"Liberation Sans"},
-    {"Text1", true, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false, L"Liberation Sans"},
-    {"Back", true, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false, L"Liberation Sans Bold"},
+    {"Label1", false, L"Comic Sans MS", L"Comic Sans MS", 19, true, false},
+    {"Text1", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false},
+    {"Text6", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false},
+    {"Cmd1", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, true},
+    {"Cmd6", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, true},
+    {"Clearall", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false},
+    {"End", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false},
+    {"Label2", false, L"Arial", L"Arial", 11, false, false},
+    {"Text1", true, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false},
+    {"Back", true, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false},
 };
+
+// The full name of the face the lane draws `expected` in: the look-alike it maps the face to
+// (wine_lane.sh), in the style asked for.
+std::wstring lookAlikeDrawn(const Face &expected)
+{
+    const char *lookAlike = lookAlikeOf(toUtf8(expected.face));
+    if (!lookAlike)
+        return L"no look-alike for " + std::wstring(expected.face);
+    return toWide(lookAlike) + (expected.bold ? L" Bold" : L"") + (expected.italic ? L" Italic" : L"");
+}
 
 // The full name of the face GDI draws `font` in, whatever name it was asked by.
 std::wstring faceDrawn(HFONT font)
@@ -203,7 +203,7 @@ TEST_F(Layout, EachControlAsksForItsFaceByNameAndShowsWhichFaceItGot)
             EXPECT_EQ(-asked.lfHeight, scaled(expected.pixelsAt96));
             EXPECT_EQ(asked.lfWeight >= FW_BOLD, expected.bold);
             EXPECT_EQ(asked.lfItalic != 0, expected.italic);
-            EXPECT_EQ(drawn, expected.lookAlike);
+            EXPECT_EQ(drawn, lookAlikeDrawn(expected));
         }
     }
 }

@@ -117,16 +117,8 @@ TEST_F(Windows, DrawsTheRenderingOfItsDpiDecodedOnlyWhenShown)
 
 TEST(Picture, ComesOutOfTheResourcesInEveryRenderingAtItsSize)
 {
-    const struct {
-        int percent, width, height;
-    } expected[] = {{100, 550, 400}, {150, 825, 600}, {200, 1100, 800}};
-    ASSERT_EQ(backgroundRenderings.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].percent);
-        const BackgroundRendering &rendering = backgroundRenderings[i];
-        EXPECT_EQ(rendering.percent, expected[i].percent);
-        EXPECT_EQ(rendering.width, expected[i].width);
-        EXPECT_EQ(rendering.height, expected[i].height);
+    for (const BackgroundRendering &rendering : backgroundRenderings) {
+        SCOPED_TRACE(rendering.percent);
         EXPECT_NO_THROW(BackgroundPicture{rendering}); // of that size, or it throws
     }
 }

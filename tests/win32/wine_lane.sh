@@ -19,23 +19,40 @@ quiet_wine()
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 }
 
+# The look-alike of each Windows face, "FACE=LOOK-ALIKE" a line, from the rows of the shared
+# layer's table.
+look_alikes()
+{
+    local header rows found
+    header=$(dirname "${BASH_SOURCE[0]}")/../../windows/faces.h
+    rows=$(grep -c '^ *LookAlike{' "$header") || true
+    found=$(sed -n 's/^ *LookAlike{"\([^"]*\)", *"\([^"]*\)"},.*/\1=\2/p' "$header")
+    (($(grep -c . <<<"$found") == rows && rows > 0)) ||
+        fail "expected a face and its look-alike in every row of $header; read: ${found:-nothing}"
+    echo "$found"
+}
+
 # The registry of the prefix: its DPI, and a face the system has for each face the windows ask
-# for (Microsoft Sans Serif being what lotto.exe asks for above 96 dpi).
+# for, Microsoft Sans Serif (what lotto.exe asks for above 96 dpi) as MS Sans Serif.
 settings()
 {
+    local face look_alike
     printf 'REGEDIT4\n\n'
     printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n\n' "$1"
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n'
-    printf '"Comic Sans MS"="Comic Neue"\n"MS Sans Serif"="Liberation Sans"\n'
-    printf '"Microsoft Sans Serif"="Liberation Sans"\n"Arial"="Liberation Sans"\n\n'
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n'
+    while IFS='=' read -r face look_alike; do
+        printf '"%s"="%s"\n' "$face" "$look_alike"
+        [ "$face" != "MS Sans Serif" ] || printf '"Microsoft Sans Serif"="%s"\n' "$look_alike"
+    done <<<"$2"
+    printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n'
 }
 
 display_open() { grep -qs '^[0-9][0-9]*$' "$lane/display"; }
 
 start()
 {
-    local dpi=$3 stand_in=$4
+    local dpi=$3 stand_in=$4 faces
+    faces=$(look_alikes)
     stop >/dev/null 2>&1 # what an earlier run left there, rather than orphaned
     rm -rf "$lane"
     mkdir -p "$lane"
@@ -53,7 +70,7 @@ start()
 
     quiet_wine
     mkdir "$WINEPREFIX"
-    settings "$dpi" >"$lane/settings.reg"
+    settings "$dpi" "$faces" >"$lane/settings.reg"
     echo "$dpi" >"$lane/dpi"
     {
         wineserver -p

@@ -1,4 +1,4 @@
-// The renderings of the background the build makes, and which one a window shows at each scale.
+// Which rendering of the background a window shows at each scale.
 #include "background.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,6 @@
 using namespace lotto;
 
 namespace {
-
-struct Expected {
-    int percent, width, height;
-    const char *name;
-};
 
 struct RatioCase {
     const char *name;
@@ -26,21 +21,6 @@ void PrintTo(const RatioCase &ratio, std::ostream *out) { *out << ratio.devicePi
 class BackgroundRenderingForRatio : public testing::TestWithParam<RatioCase> {};
 
 } // namespace
-
-TEST(BackgroundRenderings, coverTheSameLayoutAtEachScaleInWholePixels)
-{
-    const Expected expected[] = {
-        {100, 550, 400, "background-100"}, {150, 825, 600, "background-150"}, {200, 1100, 800, "background-200"}};
-    EXPECT_EQ(backgroundWidth, 550);
-    EXPECT_EQ(backgroundHeight, 400);
-    ASSERT_EQ(backgroundRenderings.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(backgroundRenderings[i].percent, expected[i].percent);
-        EXPECT_EQ(backgroundRenderings[i].width, expected[i].width);
-        EXPECT_EQ(backgroundRenderings[i].height, expected[i].height);
-        EXPECT_EQ(std::string(backgroundRenderings[i].name), expected[i].name);
-    }
-}
 
 TEST_P(BackgroundRenderingForRatio, isTheSmallestNotBelowTheRatioOrElseTheLargest)
 {

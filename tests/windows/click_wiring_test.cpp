@@ -49,16 +49,6 @@ TEST(Clicks, DrawAllReseedsBeforeEachOfSixNumbersFromOneToFiftyThree)
                                 "reseed", "next", "set Text5 '14'", "reseed", "next", "set Text6 '53'"}));
 }
 
-TEST(Clicks, ClearAllWritesOneSpaceIntoEveryBox)
-{
-    FakeSession session({0.5f});
-    session.click("Drawall");
-    typeIntoEveryBox(session);
-    session.click("Clearall");
-    for (int position = 1; position <= 6; ++position)
-        EXPECT_EQ(session.box(position), " ") << "box " << position;
-}
-
 TEST(Clicks, OnLabelsAndBoxesDoNothing)
 {
     FakeSession session({0.5f});

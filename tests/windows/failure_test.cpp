@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
+#include <string>
 
 using namespace lotto;
 
@@ -18,6 +20,7 @@ std::string stateOf(const RecordingToolkit::Shown &shown)
 }
 
 struct SwitchFailure {
+    const char *name;   // the button's caption, then the step that fails
     const char *button; // "HELP" switches to the help window, "Back" to the main one
     Operation failing;
     const char *mainWindow; // left like this
@@ -27,15 +30,17 @@ struct SwitchFailure {
 
 // What is left shows that the steps run as hide, unload, load, show, and stop at the one that fails.
 const SwitchFailure switchFailures[] = {
-    {"HELP", Operation::Hide, "visible", "unloaded", "Hiding window LottoOrvel failed (injected)"},
-    {"HELP", Operation::Unload, "hidden", "unloaded", "Unloading window LottoOrvel failed (injected)"},
-    {"HELP", Operation::Load, "unloaded", "unloaded", "Loading window Help1 failed (injected)"},
-    {"HELP", Operation::Show, "unloaded", "hidden", "Showing window Help1 failed (injected)"},
-    {"Back", Operation::Hide, "unloaded", "visible", "Hiding window Help1 failed (injected)"},
-    {"Back", Operation::Unload, "unloaded", "hidden", "Unloading window Help1 failed (injected)"},
-    {"Back", Operation::Load, "unloaded", "unloaded", "Loading window LottoOrvel failed (injected)"},
-    {"Back", Operation::Show, "hidden", "unloaded", "Showing window LottoOrvel failed (injected)"},
+    {"HelpAbout_hide", "HELP", Operation::Hide, "visible", "unloaded", "Hiding window LottoOrvel failed (injected)"},
+    {"HelpAbout_unload", "HELP", Operation::Unload, "hidden", "unloaded", "Unloading window LottoOrvel failed (injected)"},
+    {"HelpAbout_load", "HELP", Operation::Load, "unloaded", "unloaded", "Loading window Help1 failed (injected)"},
+    {"HelpAbout_show", "HELP", Operation::Show, "unloaded", "hidden", "Showing window Help1 failed (injected)"},
+    {"Main_hide", "Back", Operation::Hide, "unloaded", "visible", "Hiding window Help1 failed (injected)"},
+    {"Main_unload", "Back", Operation::Unload, "unloaded", "hidden", "Unloading window Help1 failed (injected)"},
+    {"Main_load", "Back", Operation::Load, "unloaded", "unloaded", "Loading window LottoOrvel failed (injected)"},
+    {"Main_show", "Back", Operation::Show, "hidden", "unloaded", "Showing window LottoOrvel failed (injected)"},
 };
+
+void PrintTo(const SwitchFailure &failure, std::ostream *out) { *out << failure.name; }
 
 class FailureInASwitch : public testing::TestWithParam<SwitchFailure> {};
 
@@ -55,7 +60,8 @@ TEST_P(FailureInASwitch, StopsThereTellsTheUserAndEndsWithStatusOne)
     EXPECT_TRUE(session.program.hasEnded());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, FailureInASwitch, testing::ValuesIn(switchFailures));
+INSTANTIATE_TEST_SUITE_P(EachStep, FailureInASwitch, testing::ValuesIn(switchFailures),
+                         [](const testing::TestParamInfo<SwitchFailure> &info) { return std::string(info.param.name); });
 
 TEST(Failure, InSettingABoxStopsTheDrawThere)
 {

@@ -1,6 +1,5 @@
-// Where Tab takes the user in each window, as both front ends build it from the tables.
-#include "help_window_layout.h"
-#include "main_window_layout.h"
+// How the focus order of a table becomes the order Tab takes, which every front end builds on.
+// Where Tab takes the user in each window is seen in the front ends' own tests, by pressing it.
 #include "tab_order.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +18,6 @@ std::vector<std::string> namesInTabOrder(std::span<const Control> controls)
     for (const std::size_t place : tabOrder(controls))
         names.emplace_back(controls[place].name);
     return names;
-}
-
-TEST(TabOrder, GoesFromTheFirstBoxDownTheDrawButtonsThenThroughTheCommandsWithoutTheLabels)
-{
-    EXPECT_EQ(namesInTabOrder(lottoOrvelControls),
-              (std::vector<std::string>{"Text1", "Cmd1", "Text2", "Text3", "Text4", "Text5", "Text6", "Cmd2", "Cmd3",
-                                        "Cmd4", "Cmd5", "Cmd6", "Clearall", "Drawall", "End", "HELP"}));
-}
-
-TEST(TabOrder, GoesFromTheHelpTextToMain)
-{
-    EXPECT_EQ(namesInTabOrder(help1Controls), (std::vector<std::string>{"Text1", "Back"}));
 }
 
 TEST(TabOrder, KeepsTheTablesOrderBetweenEqualFocusOrdersAndLeavesLabelsOut)

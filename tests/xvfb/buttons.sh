@@ -6,22 +6,19 @@ source "$(dirname "$0")/xvfb_session.sh"
 start_session "$1"
 main=$window
 
-# Top left corners of the number boxes Text1..Text6 in the main window, each box_size.
-box_corners=("56 88" "120 88" "184 88" "248 88" "312 88" "376 88")
-box_size=41x33
-
 # The numbers of box 1 to 6 whose pixels differ between two pictures of the main window.
 boxes_differing()
 {
-    local i x y status differing=()
-    for i in "${!box_corners[@]}"; do
-        read -r x y <<<"${box_corners[$i]}"
+    local n x y width height status differing=()
+    for n in 1 2 3 4 5 6; do
+        read -r x y width height <<<"${place[Text$n]}"
         status=0
-        compare -metric AE -fuzz 5% "$1[$box_size+$x+$y]" "$2[$box_size+$x+$y]" null: 2>/dev/null || status=$?
+        compare -metric AE -fuzz 5% "$1[${width}x$height+$x+$y]" "$2[${width}x$height+$x+$y]" null: 2>/dev/null ||
+            status=$?
         case $status in
         0) ;;
-        1) differing+=($((i + 1))) ;;
-        *) differing+=("(box $((i + 1)): compare failed)") ;;
+        1) differing+=("$n") ;;
+        *) differing+=("(box $n: compare failed)") ;;
         esac
     done
     echo "${differing[*]}"
@@ -37,15 +34,17 @@ boxes_on_screen_differ()
 }
 
 # The picture of the empty boxes is taken once the window has painted them.
+read -r x y _ <<<"${place[Text1]}"
+inside_box_1="$((x + 4)),$((y + 4))"
 box_colour_at() { convert "$1" -format "%[pixel:p{$2}]" info:; }
 boxes_painted()
 {
     photograph "$session_dir/screen.png"
     crop "$session_dir/screen.png" "$main" "$session_dir/empty.png"
-    [ "$(box_colour_at "$session_dir/empty.png" "60,92")" = "srgb(255,192,192)" ]
+    [ "$(box_colour_at "$session_dir/empty.png" "$inside_box_1")" = "srgb(255,192,192)" ]
 }
 within 5 boxes_painted ||
-    fail "expected the pink number boxes on screen within 5 s; at box 1 there is $(box_colour_at "$session_dir/empty.png" "60,92")"
+    fail "expected the pink number boxes on screen within 5 s; at box 1 there is $(box_colour_at "$session_dir/empty.png" "$inside_box_1")"
 
 click "$main" Drawall
 within 5 boxes_on_screen_differ "$session_dir/empty.png" "1 2 3 4 5 6" ||

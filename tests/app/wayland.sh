@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# wayland.sh LOTTO: lotto on a Wayland compositor, weston's headless backend. Nothing there
+# wayland.sh LOTTO APP_ID: lotto on a Wayland compositor, weston's headless backend. Nothing there
 # shows windows to a test, so the client's own protocol log (WAYLAND_DEBUG) is what is seen:
-# the title it gives its toplevel, the window geometry it sets and the buffer it attaches.
+# the title and app id it gives its toplevel (the app id names its desktop entry), the window
+# geometry it sets and the buffer it attaches.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 lotto=$1
+app_id=$2
 client_width=492
 client_height=501
 
@@ -55,6 +57,8 @@ run_lotto()
     within 20 attached "$log" || fail "expected lotto to put a window on the compositor within 20 s"
     grep -q "xdg_toplevel$id\\.set_title(\"Lotto 2.0\")" "$log" ||
         fail "expected an xdg toplevel titled \"Lotto 2.0\" in $1"
+    grep -q "xdg_toplevel$id\\.set_app_id(\"$app_id\")" "$log" ||
+        fail "expected the xdg toplevel's app id to be \"$app_id\", the name of the desktop entry, in $1"
     kill "$lotto_pid"
     wait "$lotto_pid" 2>/dev/null || true
     lotto_pid=

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# shellcheck source-path=SCRIPTDIR
-# screenshots.sh [BUILD_DIR]: makes the README's pictures of the Windows build again, under wine
+# shellcheck source-path=SCRIPTDIR/../../tests/win32
+# docs/screenshots/windows.sh [BUILD_DIR]: makes the README's pictures of the Windows build again, under wine
 # at 96 dpi: docs/windows-main-window.png (after a "Draw ALL", so that numbers show) and
 # docs/windows-help-window.png, each the window's client area. BUILD_DIR defaults to
 # build/windows, built by the windows preset.
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+wine_tests=$root/tests/win32
 build=$(cd "${1:-$root/build/windows}" && pwd)
 lane=$(mktemp -d "${TMPDIR:-/tmp}/lotto-screenshots.XXXXXX")
-bash "$here/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in" || exit 1
+bash "$wine_tests/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in" || exit 1
 set -- "$lane" "$build/app/lotto.exe" "$build/tools"
-source "$here/wine_session.sh"
-trap 'end_session; bash "$here/wine_lane.sh" stop "$lane"; rm -rf "$lane"' EXIT
+source "$wine_tests/wine_session.sh"
+trap 'end_session; bash "$wine_tests/wine_lane.sh" stop "$lane"; rm -rf "$lane"' EXIT
 
 # shoot WINDOW FILE: once the pointer is off every window and the screen has settled.
 shoot()
