@@ -1,16 +1,18 @@
 #!/usr/bin/python3
-"""Makes the README's pictures of the web page again, after a "Draw ALL" so that numbers show:
-docs/web-main-window.png (the main window on a desktop) and docs/web-phone.png (a phone's 390 x 844
-viewport). screenshots.py [SITE]; SITE defaults to the web build's, build/web/frontends/web/site."""
+"""docs/screenshots/web.py [SITE]: makes the README's pictures of the web page again, after a
+"Draw ALL" so that numbers show: docs/web-main-window.png (the main window on a desktop) and
+docs/web-phone.png (a phone's 390 x 844 viewport), in headless Chromium as the tests use it. SITE
+defaults to the web build's, build/web/frontends/web/site."""
 import base64
 import os
 import sys
 
-from chromium import chromium, click, wait_for_main_window
-from site_server import serving
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+from chromium import chromium, click, wait_for_main_window  # noqa: E402
+from site_server import serving  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-DOCS = os.path.join(HERE, "..", "..", "docs")
+DOCS = os.path.join(ROOT, "docs")
 
 
 def shoot(driver, name, clip=None):
@@ -20,7 +22,7 @@ def shoot(driver, name, clip=None):
     print("wrote docs/" + name)
 
 
-def main(site=os.path.join(HERE, "..", "..", "build", "web", "frontends", "web", "site")):
+def main(site=os.path.join(ROOT, "build", "web", "frontends", "web", "site")):
     with serving(site) as address, chromium(800, 600) as driver:
         driver.get(address)
         wait_for_main_window(driver)
