@@ -4,6 +4,7 @@ real pointer and key events (ActionChains)."""
 import contextlib
 import os
 import shutil
+import subprocess
 import tempfile
 import unittest
 
@@ -20,6 +21,14 @@ def _program(setting, name):
     return path
 
 
+def _sandbox_allowed():
+    """Whether Chromium can sandbox itself: not as root, which its sandbox refuses, nor where the
+    kernel gives the user no namespace of its own (in a chroot, as scripts/test-on-debian runs)."""
+    if os.geteuid() == 0:
+        return False
+    return subprocess.run(["unshare", "--user", "true"], capture_output=True).returncode == 0
+
+
 @contextlib.contextmanager
 def chromium(width=800, height=700):
     """Yields a Selenium driver of a new headless Chromium whose viewport is width x height."""
@@ -30,8 +39,8 @@ def chromium(width=800, height=700):
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      f"--user-data-dir={profile}", f"--window-size={width},{height}"):
         options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    if not _sandbox_allowed():
+        options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     service = Service(_program("LOTTO_CHROMEDRIVER", "chromedriver"))
     driver = webdriver.Chrome(options=options, service=service)
