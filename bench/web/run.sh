@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the web preset and measures the site against a bare static page with the same 18
+# controls, faces and picture and no WebAssembly, side by side in one run in headless Chromium,
+# both served by the site's own server on 127.0.0.1: the first paint that shows every control, cold
+# and warm, interleaved; a "Draw ALL" click; the brotli size of what the first paint needs.
+# Prints one table; exits with status 1 when the first paint misses its target of 1.10 or needs
+# more than 100 KB (bench/web/measure.py).
+#
+#   bench/web/run.sh                  builds build/web through scripts/build, then measures
+#   ROUNDS=N bench/web/run.sh         first paints of each page, cold and warm (default 20, at least 20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+rounds=${ROUNDS:-20}
+[ "$rounds" -ge 20 ] 2>/dev/null || { echo "ROUNDS must be a number of at least 20" >&2; exit 2; }
+"$here/scripts/build" web >/dev/null
+/usr/bin/python3 "$here/bench/web/measure.py" "$here/build/web/frontends/web/site" "$rounds"

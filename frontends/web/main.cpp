@@ -1,0 +1,10 @@
+#include "lotto.h"
+
+#include <cstdlib>
+
+int main()
+{
+    // Lives on after main returns: the page keeps the module running for the clicks.
+    static lotto::Lotto program;
+    return program.start() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "window_description.h"
+
+#include <string>
+
+namespace lotto {
+
+// A window's form as the page holds it, written from its table: the markup of its controls and
+// the style that places them. The module puts the markup into a form at each load; the build
+// writes both into the site (the main window's markup into index.html, so that the browser
+// paints the window with the page, before the module takes it over).
+
+// The caption as a heading, then every control in the page's order: their focus order, labels
+// among them, so that Tab and a screen reader's reading go alike. Each control says its name
+// (data-name) and its place in the table (data-place).
+std::string formMarkup(const WindowDescription &description);
+
+// CSS rules for the form (#name) and each of its controls: size and place in CSS pixels (twips at
+// 96 dots per inch), face, weight, slant and size, background colour.
+std::string formStyle(const WindowDescription &description);
+
+} // namespace lotto

@@ -1,0 +1,92 @@
+// The page's side of the web front end (page.h): the calls out to the DOM that the module makes.
+// A form is a <section> named by its window, holding the markup the module writes (markup.h);
+// lotto.css places and scales its controls.
+mergeInto(LibraryManager.library, {
+  $lottoText: function (pointer) {
+    let end = pointer;
+    while (HEAPU8[end]) ++end;
+    return lottoDecoder.decode(HEAPU8.subarray(pointer, end));
+  },
+
+  $lottoDecoder: 'new TextDecoder()',
+
+  $lottoText__deps: ['$lottoDecoder'],
+
+  $lottoForm__deps: ['$lottoText'],
+  $lottoForm: function (name) {
+    return document.getElementById(lottoText(name));
+  },
+
+  $lottoControl: function (form, place) {
+    return form.lottoControls[place];
+  },
+
+  lotto_page_add_form__deps: ['$lottoText'],
+  lotto_page_add_form: function (name, caption, markup, formNumber) {
+    let form = document.getElementById(lottoText(name));
+    if (form && form.hasAttribute('data-served')) {
+      form.removeAttribute('data-served');
+    } else {
+      form = document.createElement('section');
+      form.id = lottoText(name);
+      form.className = 'form';
+      form.setAttribute('aria-labelledby', form.id + '-caption');
+      form.innerHTML = lottoText(markup);
+      document.getElementById('lotto').append(form);
+    }
+    form.hidden = true;
+    form.lottoCaption = lottoText(caption);
+    form.lottoControls = [];
+    for (const control of form.querySelectorAll('[data-place]')) form.lottoControls[control.dataset.place] = control;
+    form.addEventListener('click', event => {
+      const button = event.target.closest('button[data-place]');
+      if (button) _lotto_click(formNumber, Number(button.dataset.place));
+    });
+  },
+
+  lotto_page_show_form__deps: ['$lottoForm', '$lottoControl'],
+  lotto_page_show_form: function (name, focusPlace) {
+    const form = lottoForm(name);
+    form.hidden = false;
+    document.title = form.lottoCaption;
+    // Without scrolling to it, which would lay the page out now rather than with the first paint.
+    if (focusPlace >= 0) lottoControl(form, focusPlace).focus({preventScroll: true});
+    document.dispatchEvent(new Event('lotto-shown')); // for offline.js
+    return form.isConnected && form.checkVisibility() ? 1 : 0;
+  },
+
+  lotto_page_hide_form__deps: ['$lottoForm'],
+  lotto_page_hide_form: function (name) {
+    const form = lottoForm(name);
+    form.hidden = true;
+    return form.checkVisibility() ? 0 : 1;
+  },
+
+  lotto_page_remove_form__deps: ['$lottoForm'],
+  lotto_page_remove_form: function (name) {
+    lottoForm(name).remove();
+    return lottoForm(name) ? 0 : 1;
+  },
+
+  lotto_page_set_value__deps: ['$lottoText', '$lottoForm', '$lottoControl'],
+  lotto_page_set_value: function (name, place, text) {
+    const box = lottoControl(lottoForm(name), place);
+    const value = lottoText(text);
+    box.value = value;
+    return box.value === value ? 1 : 0;
+  },
+
+  lotto_page_tell_failure__deps: ['$lottoText'],
+  lotto_page_tell_failure: function (message) {
+    document.getElementById('failure').textContent = lottoText(message);
+  },
+
+  lotto_page_end: function (status) {
+    for (const form of document.querySelectorAll('#lotto > .form')) form.remove();
+    const ended = document.getElementById('ended');
+    ended.hidden = false;
+    document.title = 'Lotto 2.0';
+    ended.querySelector('a').focus();
+    if (status === 0) window.close();
+  },
+});

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit.h"
+
+#include <vector>
+
+namespace lotto {
+
+// The toolkit operations on the page: each window class loaded is one form of page.js, numbered
+// afresh at every load so that a click still queued for a form unloaded since reaches nothing.
+// One toolkit a page: the page's clicks come back to it.
+class WebToolkit final : public Toolkit {
+public:
+    WebToolkit();
+    ~WebToolkit() override;
+    WebToolkit(const WebToolkit &) = delete;
+    WebToolkit &operator=(const WebToolkit &) = delete;
+
+    void load(WindowClass &window) override;
+    // Shows the form, the focus where the window opens with it.
+    void show(WindowClass &window) override;
+    void hide(WindowClass &window) override;
+    void unload(WindowClass &window) override;
+    // Sets the box's value and reads it back.
+    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
+    // Said on the page beside "Lotto has ended".
+    void tellFailure(const std::string &message) override;
+    // Every form leaves the page, which says that Lotto has ended; no click reaches the program
+    // any more.
+    void end(int status) override;
+
+    // From the page: control `control` of form `form` was clicked.
+    static void click(int form, std::size_t control);
+
+private:
+    struct Loaded {
+        WindowClass *window;
+        int form;
+    };
+
+    const Loaded *loaded(const WindowClass &window) const;
+    const Loaded &loadedOrFail(const WindowClass &window, Operation operation) const;
+
+    std::vector<Loaded> m_loaded;
+    int m_nextForm = 1;
+};
+
+} // namespace lotto

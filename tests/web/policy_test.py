@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""The page's own Content-Security-Policy in headless Chromium: declared by the page, strict, in
+force, and never broken by the page itself; every request to the page's own origin; nothing stored."""
+import json
+import unittest
+from urllib.parse import urlsplit
+
+from chromium import PageTest, click
+
+POLICY = {
+    "default-src": ["'none'"],
+    "script-src": ["'self'", "'wasm-unsafe-eval'"],
+    "style-src": ["'self'"],
+    "img-src": ["'self'"],
+    "font-src": ["'self'"],
+    "connect-src": ["'self'"],
+    "manifest-src": ["'self'"],
+    "worker-src": ["'self'"],
+    "base-uri": ["'none'"],
+    "form-action": ["'none'"],
+}
+
+# Kept from before the page's own scripts run, where the policy does not reach.
+RECORD_VIOLATIONS = """
+    window.lottoViolations = [];
+    document.addEventListener('securitypolicyviolation',
+        event => lottoViolations.push(`${event.violatedDirective} ${event.blockedURI}`));"""
+
+
+class Policy(PageTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_VIOLATIONS})
+
+    def use_every_window(self):
+        for button, form in (("Drawall", "LottoOrvel"), ("Cmd6", "LottoOrvel"), ("Clearall", "LottoOrvel"),
+                             ("HELP", "LottoOrvel"), ("Back", "Help1"), ("End", "LottoOrvel")):
+            click(self.driver, button, form)
+
+    def test_the_page_declares_a_strict_policy(self):
+        declared = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        directives = {name: values for name, *values in (part.split() for part in declared.split(";"))}
+        self.assertEqual(directives, POLICY)
+
+    def test_nothing_the_page_does_breaks_the_policy(self):
+        self.use_every_window()
+        self.assertEqual(self.driver.execute_script("return lottoViolations"), [])
+        logged = [entry["message"] for entry in self.driver.get_log("browser")]
+        self.assertEqual([message for message in logged if "Content Security Policy" in message], [])
+
+    def test_the_policy_is_in_force(self):
+        ran = self.driver.execute_script("""
+            const script = document.createElement('script');
+            script.textContent = 'window.inlineRan = true';
+            const style = document.createElement('style');
+            style.textContent = 'body { --inline-style: applied; }';
+            document.head.append(script, style);
+            return [window.inlineRan === true, getComputedStyle(document.body).getPropertyValue('--inline-style')];""")
+        self.assertEqual(ran, [False, ""])
+        violations = self.driver.execute_script("return lottoViolations.map(violation => violation.split(' ')[0])")
+        self.assertEqual(sorted(violations), ["script-src-elem", "style-src-elem"])
+
+    def test_every_request_goes_to_the_pages_own_origin_and_nothing_is_stored(self):
+        self.driver.get_log("performance")
+        self.load()
+        self.use_every_window()
+        requests = [json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
+        sent = [(event["params"]["request"]["method"], event["params"]["request"]["url"])
+                for event in requests if event["method"] == "Network.requestWillBeSent"]
+        origin = urlsplit(self.address).netloc
+        self.assertTrue(sent)
+        self.assertEqual([(method, url) for method, url in sent if method != "GET" or urlsplit(url).netloc != origin], [])
+        stored = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            indexedDB.databases().then(databases => done(
+                [localStorage.length, sessionStorage.length, document.cookie, databases.length]));""")
+        self.assertEqual(stored, [0, 0, "", 0])
+
+
+if __name__ == "__main__":
+    unittest.main()

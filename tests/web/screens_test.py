@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""The page on screens of every size in headless Chromium: the picture sharp at two device pixels
+a CSS pixel, a phone's viewport with touch input, the narrowest and a wide one."""
+import base64
+import os
+import subprocess
+import tempfile
+import unittest
+
+from chromium import PageTest, boxes, control
+
+# A strip of the picture that no control covers, in the form's CSS pixels: right of "Draw 6".
+STRIP = {"x": 432, "y": 4, "width": 54, "height": 392}
+
+
+def metrics(driver, width, height, scale, mobile=False):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile})
+
+
+def rects(driver):
+    return driver.execute_script("""
+        return Object.fromEntries([...document.querySelectorAll('#LottoOrvel [data-name]')].map(
+            control => [control.dataset.name, control.getBoundingClientRect().toJSON()]));""")
+
+
+def difference(a, b):
+    """The root mean square difference of two pictures of one size, from 0 to 1 (ImageMagick)."""
+    measured = subprocess.run(["compare", "-metric", "RMSE", a, b, "null:"], capture_output=True, text=True)
+    return float(measured.stderr.split("(")[1].rstrip(")"))
+
+
+class Screens(PageTest):
+    def tearDown(self):
+        metrics(self.driver, self.width, self.height, 1)
+
+    def screenshot(self, path, clip):
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {**clip, "scale": 1}})
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(shot["data"]))
+
+    def test_the_picture_is_drawn_at_two_device_pixels_a_pixel_as_its_svg_is(self):
+        with tempfile.TemporaryDirectory() as folder:
+            page, svg, blurred = (os.path.join(folder, name) for name in ("page.png", "svg.png", "blurred.png"))
+            metrics(self.driver, 600, 600, 2)
+            self.load()
+            form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
+            self.screenshot(page, {**STRIP, "x": form["x"] + STRIP["x"], "y": form["y"] + STRIP["y"]})
+            self.driver.get(self.address + "background.svg")
+            self.screenshot(svg, STRIP)
+            # What a picture drawn at one device pixel a pixel, then enlarged, would show.
+            metrics(self.driver, 600, 600, 1)
+            self.driver.get(self.address + "background.svg")
+            self.screenshot(blurred, STRIP)
+            subprocess.run(["convert", blurred, "-scale", "200%", blurred], check=True)
+            self.assertLess(difference(page, svg), 0.01)
+            self.assertGreater(difference(blurred, svg), 0.03)
+
+    def test_on_a_phone_the_form_fits_the_width_and_draw_all_works_by_tap(self):
+        metrics(self.driver, 390, 844, 3, mobile=True)
+        self.load()
+        self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 390)
+        for name, rect in rects(self.driver).items():
+            with self.subTest(name):
+                self.assertTrue(0 <= rect["left"] and rect["right"] <= 390 and 0 <= rect["top"] and rect["bottom"] <= 844,
+                                rect)
+        drawall = control(self.driver, "Drawall").rect
+        point = {"x": drawall["x"] + drawall["width"] / 2, "y": drawall["y"] + drawall["height"] / 2}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.assertTrue(all(1 <= int(text) <= 53 for text in boxes(self.driver)), boxes(self.driver))
+
+    def test_a_narrow_viewport_scales_the_form_whole_and_a_wide_one_never_enlarges_it(self):
+        for width, scale in ((320, 320 / 492), (1200, 1)):
+            with self.subTest(width=width):
+                metrics(self.driver, width, 700, 1)
+                self.load()
+                self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), width)
+                form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
+                self.assertAlmostEqual(form["width"], 492 * scale, delta=0.5)
+                self.assertAlmostEqual(form["height"], 501 * scale, delta=0.5)
+                box = rects(self.driver)["Text6"]
+                self.assertAlmostEqual(box["left"] - form["left"], 376 * scale, delta=0.5)
+                self.assertAlmostEqual(box["width"], 41 * scale, delta=0.5)
+
+    def test_pinch_zoom_and_the_browsers_zoom_stay_allowed(self):
+        viewport = self.driver.execute_script("return document.querySelector('meta[name=viewport]').content")
+        self.assertEqual(viewport, "width=device-width, initial-scale=1")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,24 @@
+"""The site served for a test: the site's own server (frontends/web/serve.py) on 127.0.0.1, on a
+port it chooses, in a process of its own that the test stops by its PID."""
+import contextlib
+import os
+import signal
+import subprocess
+import sys
+
+SERVE = os.path.join(os.path.dirname(__file__), "..", "..", "frontends", "web", "serve.py")
+
+
+@contextlib.contextmanager
+def serving(folder):
+    """Yields the address of `folder` (ends in a slash) while it is served."""
+    server = subprocess.Popen([sys.executable, SERVE, folder], stdout=subprocess.PIPE, text=True)
+    try:
+        address = server.stdout.readline().strip()
+        if not address.startswith("http://127.0.0.1:"):
+            raise RuntimeError(f"the site's server did not start: {address!r}")
+        yield address
+    finally:
+        os.kill(server.pid, signal.SIGTERM)
+        server.wait(timeout=10)
+        server.stdout.close()

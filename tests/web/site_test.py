@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""The site folder as the build leaves it: the files a static host serves and nothing else, no
+address of another origin in them, and the faces cut to the characters the windows show in each,
+under names their licences allow, with the licences beside them."""
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+from fontTools.ttLib import TTFont
+
+SITE = os.environ["LOTTO_SITE"]
+with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8") as text:
+    HELP_TEXT = text.read()
+
+FILES = {
+    "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg", "sw.js",
+    "manifest.webmanifest", "icons/lotto-192.png", "icons/lotto-512.png", "icons/lotto-maskable-512.png",
+    "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
+    "fonts/lotto-sans-bold-italic.woff2", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
+}
+
+# What each cut shows: Label1 in Comic Sans MS; the draw buttons in MS Sans Serif bold italic; the
+# other buttons bold; the boxes' digits, the credit in Arial and the help text in the default font.
+CHARACTERS = {
+    "comic-neue-bold": "LOTTO PROGRAM - V 2.0",
+    "lotto-sans-bold-italic": "Draw 123456",
+    "lotto-sans-bold": "CLEAR ALL Draw ALL Help/About END Lotto Main",
+    "lotto-sans-regular": "0123456789 " + "Lotto 2.0 - (c) 2003 Quillfeather Softworks - free to share"
+                          + HELP_TEXT.replace("\n", ""),
+}
+
+
+def site_files():
+    return {os.path.relpath(os.path.join(folder, name), SITE)
+            for folder, _, names in os.walk(SITE) for name in names}
+
+
+class Site(unittest.TestCase):
+    def test_holds_the_files_of_the_page_and_nothing_else(self):
+        self.assertEqual(site_files(), FILES)
+
+    def test_names_no_other_origin(self):
+        for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt"}:
+            if name.endswith((".wasm", ".woff2", ".png")):
+                continue
+            with self.subTest(name), open(os.path.join(SITE, name), encoding="utf-8") as file:
+                text = file.read()
+                self.assertEqual(re.findall(r"(?:https?:)?//[\w.-]+\.[a-z]{2,}", text.replace("http://www.w3.org/", "")), [])
+
+    def test_each_face_holds_what_the_windows_show_in_it_under_a_name_its_licence_allows(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for cut, shown in CHARACTERS.items():
+                with self.subTest(cut):
+                    woff2 = os.path.join(folder, cut + ".woff2")
+                    with open(os.path.join(SITE, "fonts", cut + ".woff2"), "rb") as source, open(woff2, "wb") as copy:
+                        copy.write(source.read())
+                    subprocess.run(["woff2_decompress", woff2], check=True, capture_output=True)
+                    font = TTFont(os.path.join(folder, cut + ".ttf"))
+                    self.assertEqual({chr(code) for code in font.getBestCmap()}, set(shown))
+                    names = {record.nameID: record.toUnicode() for record in font["name"].names}
+                    self.assertNotIn("Liberation", names[1] + names[4] + names[6])
+                    self.assertIn(names[1], ("Comic Neue", "Lotto Sans"))
+        for licence in ("comic-neue", "liberation"):
+            with open(os.path.join(SITE, "fonts", licence + "-licence.txt"), encoding="utf-8") as text:
+                self.assertIn("SIL OPEN FONT LICENSE Version 1.1", text.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
