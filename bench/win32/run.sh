@@ -4,7 +4,7 @@
 # tests/win32/wine_lane.sh, at 96 dpi): start-up to the first frame as whole processes,
 # interleaved, with their peak memory; lotto.exe's size; a "Help/About" then "Main" round trip
 # and a "Draw ALL" click in process. Prints one table with the ratios; exits with status 1 when
-# start-up misses its target of 1.10.
+# one misses its target: start-up 1.10, the round trip's median 1.25, the click's 1.20.
 #
 #   bench/win32/run.sh                  builds build/windows through scripts/build, then measures
 #   BUILD_DIR=DIR bench/win32/run.sh    an already configured Windows build folder instead
@@ -24,16 +24,10 @@ else
 fi
 bench=$build/bench/win32
 
-work=$(mktemp -d)
-lane=$work/lane
-cleanup()
-{
-    bash "$here/tests/win32/wine_lane.sh" stop "$lane" >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
 echo "Making a wine prefix and a display for the measures" >&2
-bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in"
+# shellcheck source=bench/win32/lane.sh
+source "$here/bench/win32/lane.sh"
+open_lane "$here" "$build"
 
 # startup_race starts programs, not commands: each program is wine with one of the two, which
 # prints its peak memory for the descriptor startup_race reads it on.
@@ -42,9 +36,6 @@ for side in ours bare; do
         "$bench/startup_$side.exe" >"$work/startup_$side"
     chmod +x "$work/startup_$side"
 done
-export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-DISPLAY=:$(cat "$lane/display")
-export DISPLAY
 echo "Start-up: $rounds runs of each program, interleaved, under wine" >&2
 "$build/tools/startup_race" "$rounds" "$work/startup_ours" "$work/startup_bare" >"$work/startup.txt" 2>"$work/race.log" ||
     { cat "$work/race.log" >&2; exit 1; }
@@ -53,24 +44,27 @@ bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/interaction_bench.exe" >"$wo
     { cat "$work/in_process.txt" >&2; exit 1; }
 exe_size=$(stat -c %s "$build/app/lotto.exe")
 
-awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f /dev/stdin \
-    "$work/startup.txt" "$work/in_process.txt" <<'TABLE'
+# The table's program from a file of the run's: a root such as scripts/test-on-debian makes may
+# have no /dev/stdin.
+cat >"$work/table.awk" <<'TABLE'
     { for (i = 2; i < NF; i += 2) value[$1 " " $i] = $(i + 1) }
-    function inProcess(what, measure, statistic,   o, b) {
+    function inProcess(what, measure, statistic, target,   o, b) {
         o = value[measure " ours_" statistic]; b = value[measure " bare_" statistic]
-        row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, "")
+        row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, target)
     }
     END {
         printf "%-34s %24s %24s %6s %6s\n", "lotto.exe against bare Win32", "ours", "bare", "ratio", "target"
         row("start-up ms, median (range)", ms["startup_ours"], ms["startup_bare"], msMedian["startup_ours"], msMedian["startup_bare"], 1.10)
         row("peak resident MiB, median (range)", mb["startup_ours"], mb["startup_bare"], mbMedian["startup_ours"], mbMedian["startup_bare"], "")
         row("start-up processor ms, med. (range)", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
-        inProcess("switch round trip us, median", "switching", "median_us")
-        inProcess("switch round trip us, p99", "switching", "p99_us")
-        inProcess("Draw ALL click us, median", "click", "median_us")
-        inProcess("Draw ALL click us, p99", "click", "p99_us")
+        inProcess("switch round trip us, median", "switching", "median_us", 1.25)
+        inProcess("switch round trip us, p99", "switching", "p99_us", "")
+        inProcess("Draw ALL click us, median", "click", "median_us", 1.20)
+        inProcess("Draw ALL click us, p99", "click", "p99_us", "")
         printf "lotto.exe: %d bytes (%.0f KiB)\n", exe, exe / 1024
         printf "start-up: %d runs of each, whole processes under wine; in process: 200 round trips, 20000 clicks\n", rounds
         exit missed
     }
 TABLE
+awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f "$work/table.awk" \
+    "$work/startup.txt" "$work/in_process.txt"

@@ -1,21 +1,15 @@
 #include "accessible_names.h"
 
-#include "last_error.h"
 #include "system_function.h"
 
-#include <commctrl.h>
 // The annotation service's identifiers made here, as oleacc.h asks, rather than taken from the
 // uuid library, whose one object holds every identifier Windows has (40 KB).
 #include <initguid.h>
 #include <oleacc.h>
 
-#include <stdexcept>
-
 namespace lotto {
 
 namespace {
-
-constexpr UINT_PTR subclassId = 2; // edit_keys.cpp's is 1
 
 using CoInitializeExFunction = HRESULT(WINAPI *)(void *, DWORD);
 using CoCreateInstanceFunction = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
@@ -74,8 +68,6 @@ void AnnotationService::clear(HWND control)
 
 void AccessibleNames::add(HWND control, std::wstring name)
 {
-    if (!SetWindowSubclass(control, watch, subclassId, reinterpret_cast<DWORD_PTR>(this)))
-        throw std::runtime_error(lastError("SetWindowSubclass"));
     m_names.emplace_back(control, std::move(name));
     if (m_named)
         m_service.name(control, m_names.back().second);
@@ -90,20 +82,10 @@ void AccessibleNames::asked()
         m_service.name(control, name);
 }
 
-LRESULT CALLBACK AccessibleNames::watch(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR names)
+void AccessibleNames::destroyed(HWND control)
 {
-    auto &self = *reinterpret_cast<AccessibleNames *>(names);
-    switch (message) {
-    case WM_GETOBJECT:
-        self.asked(); // before the system answers, so that the answer carries the name
-        break;
-    case WM_NCDESTROY:
-        if (self.m_named)
-            self.m_service.clear(control);
-        RemoveWindowSubclass(control, watch, subclassId);
-        break;
-    }
-    return DefSubclassProc(control, message, wParam, lParam);
+    if (m_named)
+        m_service.clear(control);
 }
 
 } // namespace lotto

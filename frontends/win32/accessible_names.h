@@ -42,23 +42,23 @@ private:
 // before it, and these have none. They are given once an accessibility client first asks the
 // form or one of these controls for its accessible object (WM_GETOBJECT), and taken back as
 // each control is destroyed, so that a window made later with the same handle is not named
-// after it. Buttons and labels need nothing: Windows names them by their text.
+// after it. Buttons and labels need nothing: Windows names them by their text. The form and the
+// controls' window procedures (ControlSubclass) say when a client asks and a control goes.
 class AccessibleNames {
 public:
     explicit AccessibleNames(AnnotationService &service) : m_service(service) {}
     AccessibleNames(const AccessibleNames &) = delete;
     AccessibleNames &operator=(const AccessibleNames &) = delete;
 
-    // `control`, which is destroyed before this object, is to be called `name`. Throws
-    // std::runtime_error when the control's messages cannot be watched.
+    // `control`, which is destroyed before this object, is to be called `name`.
     void add(HWND control, std::wstring name);
     // An accessibility client has asked the form or one of its controls: every control added is
     // named, once.
     void asked();
+    // `control`, one added, is being destroyed (WM_NCDESTROY): its name is taken back.
+    void destroyed(HWND control);
 
 private:
-    static LRESULT CALLBACK watch(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR names);
-
     AnnotationService &m_service;
     std::vector<std::pair<HWND, std::wstring>> m_names;
     bool m_named = false;

@@ -1,8 +1,8 @@
 #include "form.h"
 
 #include "background_picture.h"
+#include "control_subclass.h"
 #include "dpi.h"
-#include "edit_keys.h"
 #include "form_resources.h"
 #include "last_error.h"
 #include "resource_ids.h"
@@ -145,21 +145,28 @@ void Form::createControls(HINSTANCE instance)
     for (const std::size_t place : order) {
         const Control &control = controls[place];
         const ControlClass kind = controlClass(control);
+        const bool editBox = isEditBox(control.kind);
         const std::wstring caption = toWide(control.caption);
         const RECT at = placeOf(control, m_dpi);
-        HWND made = CreateWindowExW(kind.exStyle, kind.className, caption.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                    at.left, at.top, at.right - at.left, at.bottom - at.top, m_handle,
+        // An edit box lays its text out again for each font it is given: it is made empty and
+        // given its text once it has its font, so that the help text is laid out once.
+        HWND made = CreateWindowExW(kind.exStyle, kind.className, editBox ? L"" : caption.c_str(),
+                                    WS_CHILD | WS_VISIBLE | kind.style, at.left, at.top, at.right - at.left,
+                                    at.bottom - at.top, m_handle,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + place)), instance, nullptr);
         if (!made)
             throw std::runtime_error(lastError(std::string("CreateWindowExW for ") + control.name));
         m_controls[place] = made;
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
+        if (editBox) {
+            SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit beyond the system's
+            if (!caption.empty() && !SetWindowTextW(made, caption.c_str()))
+                throw std::runtime_error(lastError(std::string("SetWindowTextW for ") + control.name));
+        }
         if (textOf(made) != caption)
             throw std::runtime_error(std::string(control.name) + " does not show its caption");
-        if (isEditBox(control.kind)) {
-            SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit beyond the system's
-            addEditKeys(made);
-        }
+        if (editBox || control.accessibleName)
+            m_subclasses.emplace_back(made, editBox, control.accessibleName ? &m_names : nullptr);
         if (control.background)
             m_controlBrushes[place] = m_resources.brush(*control.background);
         if (control.accessibleName)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "accessible_names.h"
+#include "control_subclass.h"
 
 #include <windows.h>
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace lotto {
@@ -70,6 +72,7 @@ private:
     std::vector<HBRUSH> m_controlBrushes; // by place in the table; null: the toolkit's colours
     HWND m_focus = nullptr;              // the control to give the focus when the window is activated
     AccessibleNames m_names;
+    std::deque<ControlSubclass> m_subclasses; // of the controls that have one; each stays where it is
     int m_dpi = USER_DEFAULT_SCREEN_DPI;
 };
 

@@ -40,7 +40,7 @@ public:
     // What the forms have drawn with so far, kept for the run.
     const FormResources &resources() const { return m_resources; }
 
-    // SetWindowTextW on the box, and the box's text read back.
+    // The box's whole text selected and replaced (EM_REPLACESEL), and read back.
     void setText(WindowClass &window, std::size_t control, std::string_view text) override;
     // A message box of no window's, on top of the others.
     void tellFailure(const std::string &message) override;

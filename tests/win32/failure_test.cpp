@@ -56,10 +56,11 @@ TEST_P(FailingOperation, TellsTheUserInAMessageBoxAndEndsWithStatusOne)
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailingOperation, testing::ValuesIn(failures),
                          [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
 
-// A box that takes no text: Windows answers WM_SETTEXT, yet the box shows nothing new.
+// A box that takes no text: Windows answers WM_SETTEXT and EM_REPLACESEL, yet the box shows
+// nothing new.
 LRESULT CALLBACK refuseText(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    if (message == WM_SETTEXT)
+    if (message == WM_SETTEXT || message == EM_REPLACESEL)
         return TRUE;
     return DefSubclassProc(box, message, wParam, lParam);
 }
