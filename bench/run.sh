@@ -72,8 +72,9 @@ counters() {
 }
 { counters offscreen; counters xcb; } >"$work/counters.txt"
 
-awk -v rounds="$rounds" -v repetitions="$repetitions" -f "$here/bench/ratio_table.awk" -f /dev/stdin \
-    "$work/startup.txt" "$work/counters.txt" <<'TABLE'
+# The table's program from a file of the run's: a root such as scripts/test-on-debian makes may
+# have no /dev/stdin.
+cat >"$work/table.awk" <<'TABLE'
     { value[$1 " " $2 " " $3] = $4 }
     function inProcess(what, platform, benchmark, statistic, target,   o, b) {
         o = value[platform " " benchmark " ours_" statistic]; b = value[platform " " benchmark " bare_" statistic]
@@ -108,3 +109,5 @@ awk -v rounds="$rounds" -v repetitions="$repetitions" -f "$here/bench/ratio_tabl
         exit missed
     }
 TABLE
+awk -v rounds="$rounds" -v repetitions="$repetitions" -f "$here/bench/ratio_table.awk" -f "$work/table.awk" \
+    "$work/startup.txt" "$work/counters.txt"
