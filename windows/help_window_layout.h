@@ -42,4 +42,14 @@ inline constexpr WindowDescription help1Description{
     "Help1", "LottoOrvel - HELP", 7365, 7110, orange, defaultFont, help1Controls,
 };
 
+// Help1 on a small touch screen: the text, larger, scrolls in its box above "Main".
+inline constexpr std::array help1TouchPlaces = {
+    //         name    left  top  width height points
+    TouchPlace{"Text1", 240,  240, 4920, 8160, 12},
+    TouchPlace{"Back",  240, 8640, 2340,  720, 12},
+};
+
+inline constexpr TouchLayout help1TouchLayout{5400, 9600, help1TouchPlaces};
+static_assert(placesEveryControl(help1TouchLayout, help1Description));
+
 } // namespace lotto

@@ -39,4 +39,31 @@ inline constexpr WindowDescription lottoOrvelDescription{
     "LottoOrvel", "Lotto 2.0", 7380, 7515, orange, comicSansBold16, lottoOrvelControls,
 };
 
+// LottoOrvel on a small touch screen, for a thumb: the boxes three to a row, each draw button
+// under its box, "Draw ALL" across the window, then the other commands two to a row.
+inline constexpr std::array lottoOrvelTouchPlaces = {
+    //         name        left   top  width height points
+    TouchPlace{"Label1",    240,  240, 4920,  720, 15.75},
+    TouchPlace{"Text1",     240, 1260, 1440,  900, 21},
+    TouchPlace{"Text2",    1980, 1260, 1440,  900, 21},
+    TouchPlace{"Text3",    3720, 1260, 1440,  900, 21},
+    TouchPlace{"Text4",     240, 3300, 1440,  900, 21},
+    TouchPlace{"Text5",    1980, 3300, 1440,  900, 21},
+    TouchPlace{"Text6",    3720, 3300, 1440,  900, 21},
+    TouchPlace{"Cmd1",      240, 2280, 1440,  720, 12},
+    TouchPlace{"Cmd2",     1980, 2280, 1440,  720, 12},
+    TouchPlace{"Cmd3",     3720, 2280, 1440,  720, 12},
+    TouchPlace{"Cmd4",      240, 4320, 1440,  720, 12},
+    TouchPlace{"Cmd5",     1980, 4320, 1440,  720, 12},
+    TouchPlace{"Cmd6",     3720, 4320, 1440,  720, 12},
+    TouchPlace{"Clearall",  240, 6480, 2340,  720, 12},
+    TouchPlace{"Drawall",   240, 5400, 4920,  840, 13.5},
+    TouchPlace{"HELP",     2820, 6480, 2340,  720, 12},
+    TouchPlace{"End",       240, 7440, 2340,  720, 12},
+    TouchPlace{"Label2",    240, 8400, 4920,  660, 10.5},
+};
+
+inline constexpr TouchLayout lottoOrvelTouchLayout{5400, 9300, lottoOrvelTouchPlaces};
+static_assert(placesEveryControl(lottoOrvelTouchLayout, lottoOrvelDescription));
+
 } // namespace lotto

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace lotto {
 
@@ -44,5 +46,29 @@ struct WindowDescription {
     Font font;
     std::span<const Control> controls;
 };
+
+// Where a control sits on a small touch screen, and the size of its text there; everything else
+// about it is in the window's table. One row per control, in the table's order.
+struct TouchPlace {
+    const char *name;
+    int left, top, width, height; // twips, relative to the client area
+    double points;
+};
+
+struct TouchLayout {
+    int clientWidth, clientHeight; // twips
+    std::span<const TouchPlace> places;
+};
+
+// Whether `layout` places every control of `description` once, in the table's order.
+constexpr bool placesEveryControl(const TouchLayout &layout, const WindowDescription &description)
+{
+    if (layout.places.size() != description.controls.size())
+        return false;
+    for (std::size_t place = 0; place < layout.places.size(); ++place)
+        if (std::string_view(layout.places[place].name) != description.controls[place].name)
+            return false;
+    return true;
+}
 
 } // namespace lotto

@@ -49,7 +49,7 @@ std::vector<std::size_t> pageOrder(const WindowDescription &description)
     return order;
 }
 
-std::string controlMarkup(const Control &control, std::size_t place)
+std::string controlMarkup(const Control &control, std::size_t place, bool served)
 {
     std::string names = " data-name=\"" + escaped(control.name) + "\" data-place=\"" + std::to_string(place) + "\"";
     if (control.accessibleName)
@@ -60,43 +60,77 @@ std::string controlMarkup(const Control &control, std::size_t place)
     case Kind::NumberBox:
         return "<input" + names + " value=\"" + escaped(control.caption) + "\" autocomplete=\"off\" spellcheck=\"false\">";
     case Kind::PushButton:
-        return "<button type=\"button\"" + names + ">" + escaped(control.caption) + "</button>";
+        return "<button type=\"button\"" + names + (served ? " disabled" : "") + ">" + escaped(control.caption) +
+               "</button>";
     case Kind::TextBox:
         return "<textarea" + names + " spellcheck=\"false\">" + escaped(control.caption) + "</textarea>";
     }
     return {};
 }
 
-} // namespace
-
-std::string formMarkup(const WindowDescription &description)
+std::string markupOf(const WindowDescription &description, bool served)
 {
     std::string markup = "<h1 id=\"" + escaped(description.name) + "-caption\" class=\"caption\">" +
                          escaped(description.caption) + "</h1>\n";
     for (const std::size_t place : pageOrder(description))
-        markup += controlMarkup(description.controls[place], place) + "\n";
+        markup += controlMarkup(description.controls[place], place, served) + "\n";
     return markup;
+}
+
+std::string placeRule(const std::string &selector, int left, int top, int width, int height, double points)
+{
+    return selector + " {\n  --left: " + std::to_string(twipsToPixels(left)) + ";\n  --top: " +
+           std::to_string(twipsToPixels(top)) + ";\n  --width: " + std::to_string(twipsToPixels(width)) +
+           ";\n  --height: " + std::to_string(twipsToPixels(height)) + ";\n  --size: " + number(pointsToPixels(points)) +
+           ";\n";
+}
+
+std::string controlSelector(const WindowDescription &description, std::size_t place)
+{
+    return std::string("#") + description.name + " > [data-place=\"" + std::to_string(place) + "\"]";
+}
+
+} // namespace
+
+std::string formMarkup(const WindowDescription &description)
+{
+    return markupOf(description, false);
+}
+
+std::string servedFormMarkup(const WindowDescription &description)
+{
+    return markupOf(description, true);
 }
 
 std::string formStyle(const WindowDescription &description)
 {
-    const std::string form = std::string("#") + description.name;
-    std::string style = form + " {\n  --width: " + std::to_string(twipsToPixels(description.clientWidth)) +
-                        ";\n  --height: " + std::to_string(twipsToPixels(description.clientHeight)) +
-                        ";\n  background-color: " + cssColour(description.background) + ";\n}\n\n";
+    std::string style = std::string("#") + description.name + " {\n  --width: " +
+                        std::to_string(twipsToPixels(description.clientWidth)) + ";\n  --height: " +
+                        std::to_string(twipsToPixels(description.clientHeight)) + ";\n  background-color: " +
+                        cssColour(description.background) + ";\n}\n\n";
     for (std::size_t place = 0; place < description.controls.size(); ++place) {
         const Control &control = description.controls[place];
         const Font &font = control.font ? *control.font : description.font;
-        style += form + " > [data-place=\"" + std::to_string(place) + "\"] {\n  --left: " +
-                 std::to_string(twipsToPixels(control.left)) + ";\n  --top: " + std::to_string(twipsToPixels(control.top)) +
-                 ";\n  --width: " + std::to_string(twipsToPixels(control.width)) +
-                 ";\n  --height: " + std::to_string(twipsToPixels(control.height)) +
-                 ";\n  --size: " + number(pointsToPixels(font.points)) + ";\n  font-family: " + cssFontFamily(font) +
-                 ";\n  font-weight: " + (font.bold ? "bold" : "normal") + ";\n  font-style: " +
-                 (font.italic ? "italic" : "normal") + ";\n";
+        style += placeRule(controlSelector(description, place), control.left, control.top, control.width,
+                           control.height, font.points) +
+                 "  font-family: " + cssFontFamily(font) + ";\n  font-weight: " + (font.bold ? "bold" : "normal") +
+                 ";\n  font-style: " + (font.italic ? "italic" : "normal") + ";\n";
         if (control.background)
             style += "  background-color: " + cssColour(*control.background) + ";\n";
         style += "}\n\n";
+    }
+    return style;
+}
+
+std::string touchStyle(const WindowDescription &description, const TouchLayout &layout)
+{
+    std::string style = std::string("#") + description.name + " {\n  --width: " +
+                        std::to_string(twipsToPixels(layout.clientWidth)) + ";\n  --height: " +
+                        std::to_string(twipsToPixels(layout.clientHeight)) + ";\n}\n\n";
+    for (std::size_t place = 0; place < layout.places.size(); ++place) {
+        const TouchPlace &at = layout.places[place];
+        style += placeRule(controlSelector(description, place), at.left, at.top, at.width, at.height, at.points) +
+                 "}\n\n";
     }
     return style;
 }

@@ -15,9 +15,15 @@ namespace lotto {
 // among them, so that Tab and a screen reader's reading go alike. Each control says its name
 // (data-name) and its place in the table (data-place).
 std::string formMarkup(const WindowDescription &description);
+// The same, as index.html holds it: its buttons disabled, and so read, until the page's script
+// has taken them over.
+std::string servedFormMarkup(const WindowDescription &description);
 
 // CSS rules for the form (#name) and each of its controls: size and place in CSS pixels (twips at
 // 96 dots per inch), face, weight, slant and size, background colour.
 std::string formStyle(const WindowDescription &description);
+// The rules that place the form and its controls on a small touch screen instead: size, place and
+// size of text, from the window's touch layout; lotto.css holds them in its touch screens' rule.
+std::string touchStyle(const WindowDescription &description, const TouchLayout &layout);
 
 } // namespace lotto

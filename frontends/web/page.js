@@ -49,17 +49,25 @@ mergeInto(LibraryManager.library, {
     const form = lottoForm(name);
     form.hidden = false;
     document.title = form.lottoCaption;
-    // Without scrolling to it, which would lay the page out now rather than with the first paint.
-    if (focusPlace >= 0) lottoControl(form, focusPlace).focus({preventScroll: true});
+    if (focusPlace >= 0) {
+      const control = lottoControl(form, focusPlace);
+      // On a touch screen the on-screen keyboard opens only when the user touches the box.
+      if (control.matches('input, textarea') && matchMedia('(pointer: coarse)').matches) {
+        control.inputMode = 'none';
+        control.addEventListener('pointerdown', () => control.removeAttribute('inputmode'), {once: true});
+      }
+      // Without scrolling to it, which would lay the page out now rather than with the first paint.
+      control.focus({preventScroll: true});
+    }
     document.dispatchEvent(new Event('lotto-shown')); // for offline.js
-    return form.isConnected && form.checkVisibility() ? 1 : 0;
+    return form.isConnected && form.getClientRects().length > 0 ? 1 : 0;
   },
 
   lotto_page_hide_form__deps: ['$lottoForm'],
   lotto_page_hide_form: function (name) {
     const form = lottoForm(name);
     form.hidden = true;
-    return form.checkVisibility() ? 0 : 1;
+    return form.getClientRects().length > 0 ? 0 : 1;
   },
 
   lotto_page_remove_form__deps: ['$lottoForm'],

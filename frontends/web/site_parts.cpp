@@ -1,6 +1,7 @@
 // Prints a part of the site that the build writes from the windows' tables; run with Node.js.
 //   site_parts style                       the forms' CSS (markup.h)
-//   site_parts markup                      the main window's markup, for index.html
+//   site_parts touch-style                 the forms' CSS on small touch screens
+//   site_parts markup                      the main window's markup as index.html holds it
 //   site_parts glyphs FAMILY WEIGHT SLANT  every text the windows show in one shipped face
 //                                          (fonts.h; WEIGHT bold or regular, SLANT italic or
 //                                          upright), for the cut of that face
@@ -34,15 +35,20 @@ int main(int argc, char *argv[])
     if (part == "style" && argc == 2) {
         std::fputs((lotto::formStyle(lotto::lottoOrvelDescription) + lotto::formStyle(lotto::help1Description)).c_str(),
                    stdout);
+    } else if (part == "touch-style" && argc == 2) {
+        std::fputs((lotto::touchStyle(lotto::lottoOrvelDescription, lotto::lottoOrvelTouchLayout) +
+                    lotto::touchStyle(lotto::help1Description, lotto::help1TouchLayout))
+                       .c_str(),
+                   stdout);
     } else if (part == "markup" && argc == 2) {
-        std::fputs(lotto::formMarkup(lotto::lottoOrvelDescription).c_str(), stdout);
+        std::fputs(lotto::servedFormMarkup(lotto::lottoOrvelDescription).c_str(), stdout);
     } else if (part == "glyphs" && argc == 5) {
         const bool bold = std::strcmp(argv[3], "bold") == 0;
         const bool italic = std::strcmp(argv[4], "italic") == 0;
         printGlyphs(lotto::lottoOrvelDescription, argv[2], bold, italic);
         printGlyphs(lotto::help1Description, argv[2], bold, italic);
     } else {
-        std::fputs("usage: site_parts style | markup | glyphs FAMILY bold|regular italic|upright\n", stderr);
+        std::fputs("usage: site_parts style | touch-style | markup | glyphs FAMILY bold|regular italic|upright\n", stderr);
         return 2;
     }
     return 0;

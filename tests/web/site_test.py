@@ -17,6 +17,7 @@ with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8") as text:
 FILES = {
     "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg", "sw.js",
     "manifest.webmanifest", "icons/lotto-192.png", "icons/lotto-512.png", "icons/lotto-maskable-512.png",
+    "icons/lotto-maskable-180.png",
     "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
     "fonts/lotto-sans-bold-italic.woff2", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
 }
