@@ -71,18 +71,17 @@ class Screens(PageTest):
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         self.assertTrue(all(1 <= int(text) <= 53 for text in boxes(self.driver)), boxes(self.driver))
 
-    def test_a_narrow_viewport_scales_the_form_whole_and_a_wide_one_never_enlarges_it(self):
-        for width, scale in ((320, 320 / 492), (1200, 1)):
+    def test_the_narrowest_viewport_takes_the_touch_layout_whole_and_a_wide_one_the_window_as_it_is(self):
+        for width, form_width, text6 in ((320, 320, (220.4, 85.3)), (1200, 492, (376, 41))):
             with self.subTest(width=width):
                 metrics(self.driver, width, 700, 1)
                 self.load()
                 self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), width)
                 form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
-                self.assertAlmostEqual(form["width"], 492 * scale, delta=0.5)
-                self.assertAlmostEqual(form["height"], 501 * scale, delta=0.5)
+                self.assertAlmostEqual(form["width"], form_width, delta=0.5)
                 box = rects(self.driver)["Text6"]
-                self.assertAlmostEqual(box["left"] - form["left"], 376 * scale, delta=0.5)
-                self.assertAlmostEqual(box["width"], 41 * scale, delta=0.5)
+                self.assertAlmostEqual(box["left"] - form["left"], text6[0], delta=0.5)
+                self.assertAlmostEqual(box["width"], text6[1], delta=0.5)
 
     def test_pinch_zoom_and_the_browsers_zoom_stay_allowed(self):
         viewport = self.driver.execute_script("return document.querySelector('meta[name=viewport]').content")

@@ -10,9 +10,9 @@ SERVE = os.path.join(os.path.dirname(__file__), "..", "..", "frontends", "web", 
 
 
 @contextlib.contextmanager
-def serving(folder):
-    """Yields the address of `folder` (ends in a slash) while it is served."""
-    server = subprocess.Popen([sys.executable, SERVE, folder], stdout=subprocess.PIPE, text=True)
+def serving(folder, server_script=SERVE):
+    """Yields the address of `folder` (ends in a slash) while `server_script` serves it."""
+    server = subprocess.Popen([sys.executable, server_script, folder], stdout=subprocess.PIPE, text=True)
     try:
         address = server.stdout.readline().strip()
         if not address.startswith("http://127.0.0.1:"):

@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Presses made on the served main window before the module runs, in headless Chromium on a
+processor four times slower: the page's buttons are disabled until its script runs, and every press
+from then on is carried out once the module runs, in order. The test's server holds the module back
+until the presses are made."""
+import os
+import time
+import unittest
+import urllib.request
+
+from chromium import PageTest, boxes, chromium, wait_for_main_window
+from site_server import serving
+
+HELD_SERVER = os.path.join(os.path.dirname(__file__), "held_server.py")
+
+
+class EarlyPresses(PageTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.address = cls.enterClassContext(serving(cls.site, HELD_SERVER))
+        cls.driver = cls.enterClassContext(chromium(cls.width, cls.height))
+
+    def setUp(self):
+        pass
+
+    def evaluate(self, expression):
+        return self.driver.execute_cdp_cmd("Runtime.evaluate", {"expression": expression, "returnByValue": True})[
+            "result"].get("value")
+
+    def centre(self, name):
+        return self.evaluate(f"""(() => {{
+            const rect = document.querySelector("#LottoOrvel [data-name='{name}']").getBoundingClientRect();
+            return [rect.x + rect.width / 2, rect.y + rect.height / 2];
+        }})()""")
+
+    def mouse_click(self, name):
+        x, y = self.centre(name)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                        {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+    def key(self, key, modifiers=0):
+        """A real key press, to whatever has the focus: Tab, or Enter (which types a carriage return)."""
+        down = {"type": "keyDown", "text": "\r"} if key == "Enter" else {"type": "rawKeyDown"}
+        code = {"Tab": 9, "Enter": 13}[key]
+        for event in (down, {"type": "keyUp"}):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                **event, "key": key, "code": key, "windowsVirtualKeyCode": code, "modifiers": modifiers})
+
+    def test_the_served_buttons_are_disabled_until_the_pages_script_runs(self):
+        with open(os.path.join(self.site, "index.html"), encoding="utf-8") as page:
+            served = page.read()
+        self.assertEqual(served.count("<button "), 10)
+        self.assertEqual(served.count(" disabled>"), 10)
+
+    def test_presses_before_the_module_runs_are_carried_out_once_it_does_in_order(self):
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setCPUThrottlingRate", {"rate": 1})
+        self.driver.execute_cdp_cmd("Page.navigate", {"url": self.address})
+        deadline = time.monotonic() + 30
+        ready = "(() => { const b = document.querySelector(\"#LottoOrvel [data-name='Cmd1']\"); return !!b && !b.disabled; })()"
+        while not self.evaluate(ready):
+            self.assertLess(time.monotonic(), deadline, "the served buttons never became pressable")
+        # Clear, draw boxes 1 and 3 by pointer, then box 2 by keyboard: Shift+Tab from "Draw 3" is "Draw 2".
+        self.mouse_click("Clearall")
+        self.mouse_click("Cmd1")
+        self.mouse_click("Cmd3")
+        self.key("Tab", modifiers=8)
+        self.key("Enter")
+        self.assertTrue(self.evaluate("document.getElementById('LottoOrvel').hasAttribute('data-served')"))
+        urllib.request.urlopen(self.address + "release-the-module").close()
+        wait_for_main_window(self.driver)
+        shown = boxes(self.driver)
+        self.assertTrue(all(text.isdigit() for text in shown[:3]), shown)
+        self.assertEqual(shown[3:], [" "] * 3)
+
+
+if __name__ == "__main__":
+    unittest.main()
