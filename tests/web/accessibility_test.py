@@ -30,10 +30,11 @@ class ScreenReaders(PageTest):
                 if not node.get("ignored") and node.get("name", {}).get("value") and "role" in node}
 
     def violations(self):
+        """axe-core's findings, with WCAG 2.2's target size among its rules."""
         self.driver.execute_script(AXE)
         return self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            axe.run(document).then(results => done(results.violations.map(
+            axe.run(document, {rules: {'target-size': {enabled: true}}}).then(results => done(results.violations.map(
                 v => `${v.id}: ${v.help} (${v.nodes.map(node => node.target.join(' ')).join(', ')})`)));""")
 
     def test_the_main_window_by_captions_and_box_names_with_no_axe_violations(self):
@@ -46,6 +47,21 @@ class ScreenReaders(PageTest):
         self.assertLessEqual(set(HELP_WINDOW), named)
         self.assertFalse(any(name == "Number 1" for _, name in named))
         self.assertEqual(self.violations(), [])
+
+    def test_both_windows_on_a_phone_with_no_axe_violations(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        try:
+            self.load()
+            self.assertEqual(self.violations(), [])
+            click(self.driver, "HELP")
+            self.assertEqual(self.violations(), [])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                        {"width": self.width, "height": self.height, "deviceScaleFactor": 1,
+                                         "mobile": False})
 
     def test_the_ended_page_with_no_axe_violations(self):
         click(self.driver, "End")
