@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""docs/screenshots/web.py [SITE]: makes the README's pictures of the web page again, after a
-"Draw ALL" so that numbers show: docs/web-main-window.png (the main window on a desktop) and
-docs/web-phone.png (a phone's 390 x 844 viewport), in headless Chromium as the tests use it. SITE
-defaults to the web build's, build/web/frontends/web/site."""
+"""docs/screenshots/web.py [SITE]: makes the README's pictures of the web page again, in headless
+Chromium as the tests use it, after a "Draw ALL" so that numbers show: docs/web-main-window.png
+(the main window on a desktop), and on a phone with touch, upright (390 x 844) and held sideways
+(844 x 390), each window: docs/web-phone-main.png, web-phone-help.png, web-phone-sideways-main.png
+and web-phone-sideways-help.png. SITE defaults to the web build's, build/web/frontends/web/site."""
 import base64
 import os
 import sys
@@ -29,12 +30,18 @@ def main(site=os.path.join(ROOT, "build", "web", "frontends", "web", "site")):
         click(driver, "Drawall")
         form = driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect().toJSON()")
         shoot(driver, "web-main-window.png", {key: form[key] for key in ("x", "y", "width", "height")})
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-        driver.get(address)
-        wait_for_main_window(driver)
-        click(driver, "Drawall")
-        shoot(driver, "web-phone.png")
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        for width, height, held in ((390, 844, ""), (844, 390, "-sideways")):
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+            driver.get(address)
+            wait_for_main_window(driver)
+            click(driver, "Drawall")
+            driver.execute_script("window.scrollTo(0, 0)")
+            shoot(driver, f"web-phone{held}-main.png")
+            click(driver, "HELP")
+            driver.execute_script("window.scrollTo(0, 0)")
+            shoot(driver, f"web-phone{held}-help.png")
 
 
 if __name__ == "__main__":
