@@ -3,10 +3,16 @@
 // version, and looks for a new version. A new version's worker waits until it holds all of its
 // files; then this page, which by then has everything it runs, lets it take over: the next load
 // is the new version whole.
-'use strict';
-
 async function lottoWorkOffline() {
-  const registration = await navigator.serviceWorker.register('sw.js');
+  let registration;
+  try {
+    registration = await navigator.serviceWorker.register('sw.js');
+  } catch (error) {
+    // Where the browser refuses the worker (private browsing, storage turned off), the page runs on,
+    // without working offline.
+    console.warn('Lotto will not work offline here:', error);
+    return;
+  }
   await document.fonts.ready;
   // A first worker takes over by itself; a new version's, from this page, once it holds all its files.
   const takeOverOnceInstalled = worker => {

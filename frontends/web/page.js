@@ -1,41 +1,31 @@
 // The page's side of the web front end (page.h): the calls out to the DOM that the module makes.
+// Texts come from the module as UTF-8, read with emscripten's UTF8ToString (an exported runtime
+// method, so that every emscripten keeps it in lotto.js).
 // A form is a <section> named by its window, holding the markup the module writes (markup.h);
 // lotto.css places and scales its controls.
 mergeInto(LibraryManager.library, {
-  $lottoText: function (pointer) {
-    let end = pointer;
-    while (HEAPU8[end]) ++end;
-    return lottoDecoder.decode(HEAPU8.subarray(pointer, end));
-  },
-
-  $lottoDecoder: 'new TextDecoder()',
-
-  $lottoText__deps: ['$lottoDecoder'],
-
-  $lottoForm__deps: ['$lottoText'],
   $lottoForm: function (name) {
-    return document.getElementById(lottoText(name));
+    return document.getElementById(UTF8ToString(name));
   },
 
   $lottoControl: function (form, place) {
     return form.lottoControls[place];
   },
 
-  lotto_page_add_form__deps: ['$lottoText'],
   lotto_page_add_form: function (name, caption, markup, formNumber) {
-    let form = document.getElementById(lottoText(name));
+    let form = document.getElementById(UTF8ToString(name));
     if (form && form.hasAttribute('data-served')) {
       form.removeAttribute('data-served');
     } else {
       form = document.createElement('section');
-      form.id = lottoText(name);
+      form.id = UTF8ToString(name);
       form.className = 'form';
       form.setAttribute('aria-labelledby', form.id + '-caption');
-      form.innerHTML = lottoText(markup);
+      form.innerHTML = UTF8ToString(markup);
       document.getElementById('lotto').append(form);
     }
     form.hidden = true;
-    form.lottoCaption = lottoText(caption);
+    form.lottoCaption = UTF8ToString(caption);
     form.lottoControls = [];
     for (const control of form.querySelectorAll('[data-place]')) form.lottoControls[control.dataset.place] = control;
     form.addEventListener('click', event => {
@@ -76,17 +66,16 @@ mergeInto(LibraryManager.library, {
     return lottoForm(name) ? 0 : 1;
   },
 
-  lotto_page_set_value__deps: ['$lottoText', '$lottoForm', '$lottoControl'],
+  lotto_page_set_value__deps: ['$lottoForm', '$lottoControl'],
   lotto_page_set_value: function (name, place, text) {
     const box = lottoControl(lottoForm(name), place);
-    const value = lottoText(text);
+    const value = UTF8ToString(text);
     box.value = value;
     return box.value === value ? 1 : 0;
   },
 
-  lotto_page_tell_failure__deps: ['$lottoText'],
   lotto_page_tell_failure: function (message) {
-    document.getElementById('failure').textContent = lottoText(message);
+    document.getElementById('failure').textContent = UTF8ToString(message);
   },
 
   lotto_page_end: function (status) {

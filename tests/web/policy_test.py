@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """The page's own Content-Security-Policy in headless Chromium: declared by the page, strict, in
-force, and never broken by the page itself; every request to the page's own origin; nothing stored."""
+force, and never broken by the page itself; every request to the page's own origin; nothing stored,
+and nothing left in the page's global scope."""
 import json
 import unittest
 from urllib.parse import urlsplit
+
+from selenium.webdriver.common.by import By
 
 from chromium import PageTest, click
 
@@ -78,6 +81,15 @@ class Policy(PageTest):
                 [localStorage.length, sessionStorage.length, document.cookie, databases.length]));""")
         self.assertEqual(stored, [0, 0, "", 0])
 
+    def test_the_page_leaves_nothing_in_its_global_scope(self):
+        # Against a page of the site without a script, driven alike: Selenium leaves names of its own.
+        names = "return Object.getOwnPropertyNames(window)"
+        self.use_every_window()
+        used = set(self.driver.execute_script(names))
+        self.driver.get(self.address + "fonts/comic-neue-licence.txt")
+        self.driver.find_element(By.TAG_NAME, "body").click()
+        blank = set(self.driver.execute_script(names))
+        self.assertEqual(used - blank - {"lottoViolations"}, set())
 
 if __name__ == "__main__":
     unittest.main()
