@@ -52,14 +52,14 @@ mergeInto(LibraryManager.library, {
     // Without scrolling to it, which would lay the page out now rather than with the first paint.
     if (focusPlace >= 0) lottoControl(form, focusPlace).focus({preventScroll: true});
     document.dispatchEvent(new Event('lotto-shown')); // for offline.js
-    return form.isConnected && form.checkVisibility() ? 1 : 0;
+    return form.isConnected && form.getClientRects().length > 0 ? 1 : 0;
   },
 
   lotto_page_hide_form__deps: ['$lottoForm'],
   lotto_page_hide_form: function (name) {
     const form = lottoForm(name);
     form.hidden = true;
-    return form.checkVisibility() ? 0 : 1;
+    return form.getClientRects().length > 0 ? 0 : 1;
   },
 
   lotto_page_remove_form__deps: ['$lottoForm'],
