@@ -22,4 +22,6 @@ export default [
     settings: {browsers: browserslist.loadConfig({path: fileURLToPath(new URL('.', import.meta.url))})},
     rules: {'compat/compat': 'error', 'lotto/api-by-name': 'error'},
   },
+  // The built lotto.js is an ES module; the scripts it is made of are parts of its factory.
+  {files: ['**/lotto.js'], languageOptions: {sourceType: 'module'}},
 ];
