@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# switching.sh LANE LOTTO_EXE HOST_TOOLS EXPECTED_HELP_TEXT: "Help/About" leaves no main window
-# behind and opens the help window with the focus in the help text, which a user copies out
-# whole (the X clipboard has its lines ended by LF alone); "Main" brings back a main window
-# with empty boxes and the focus in the first; text typed into the help box is gone the next
-# time; "END Lotto" ends the program with status 0.
+# switching.sh LANE LOTTO_EXE HOST_TOOLS HELP_TEXT: "Help/About" leaves no main window behind
+# and opens the help window with the focus in the help text, which a user copies out whole;
+# "Main" brings back a main window with empty boxes and the focus in the first; text typed into
+# the help box is gone the next time; "END Lotto" ends the program with status 0. HELP_TEXT is
+# the help text with its CR LF line ends, which the X clipboard ends by LF alone.
 source "$(dirname "$0")/wine_session.sh"
-expected_help_text=$1
+expected_help_text=$session_dir/expected_help.txt
+tr -d '\r' <"$1" >"$expected_help_text"
 
 # open_help: a click on "Help/About"; the help window opens with the help text, and the main
 # window is gone.
