@@ -26,5 +26,5 @@ start_lotto
 click "$window" Drawall
 shoot "$window" "$root/docs/windows-main-window.png"
 click "$window" HELP
-expect_window "LottoOrvel - HELP" "$help_size"
+expect_window "$help_title" "$help_size"
 shoot "$window" "$root/docs/windows-help-window.png"

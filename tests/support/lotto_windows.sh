@@ -12,27 +12,39 @@ lotto_status= # set once lotto has ended
 window=       # set by expect_window
 dpi=96        # of lotto's windows; the points below are those at 96 dpi
 
-# place[NAME]: where control NAME of the main window lies, "LEFT TOP WIDTH HEIGHT" in pixels of
-# the window at 96 dpi, as the rows of main_window_pixels.h have it. centre[NAME]: the middle of
-# a control the tests click, the help window's two as its layout has them.
-declare -A place=()
-declare -A centre=(
-    [HelpText]="256 152" # the help window's text box
-    [Back]="80 320"      # "Main", in the help window
-)
-read_places()
+# What the windows must show, as tests/expected/windows.tsv has it. place[NAME]: where control
+# NAME lies, "LEFT TOP WIDTH HEIGHT" in pixels of its window at 96 dpi; centre[NAME]: its middle;
+# control_kind[NAME] and control_name[NAME]: its kind and accessible name. The main window's
+# controls go by their names, the help window's as Help1.NAME. main_title and help_title are the
+# windows' titles; main_size and help_size their client sizes at 96 dpi, WxH.
+declare -A place=() centre=() control_kind=() control_name=()
+main_title='' help_title='' main_size='' help_size=''
+# shellcheck disable=SC2034 # for the scripts that source this
+read_expected()
 {
-    local header rows name left top width height
-    header=$(dirname "${BASH_SOURCE[0]}")/main_window_pixels.h
-    rows=$(grep -c '^ *PixelPlace{' "$header") || true
-    while read -r name left top width height; do
-        place[$name]="$left $top $width $height"
-        centre[$name]="$((left + width / 2)) $((top + height / 2))"
-    done < <(sed -n 's/^ *PixelPlace{"\([A-Za-z0-9]*\)", *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)},.*/\1 \2 \3 \4 \5/p' "$header")
-    ((${#place[@]} > 0 && ${#place[@]} == rows)) ||
-        fail "expected a place in every row of $header; read ${#place[@]} of $rows rows"
+    local file window control kind left top width height caption name _ key
+    file=$(dirname "${BASH_SOURCE[0]}")/../expected/windows.tsv
+    while IFS=$'\t' read -r window control kind left top width height caption name _; do
+        case $window in '' | '#'*) continue ;; esac
+        if [ "$control" = - ]; then
+            case $window in
+            LottoOrvel) main_title=$caption main_size=${width}x$height ;;
+            Help1) help_title=$caption help_size=${width}x$height ;;
+            esac
+            continue
+        fi
+        key=$control
+        [ "$window" = LottoOrvel ] || key=$window.$control
+        place[$key]="$left $top $width $height"
+        centre[$key]="$((left + width / 2)) $((top + height / 2))"
+        control_kind[$key]=$kind
+        control_name[$key]=$name
+    done <"$file"
+    if [ -z "$main_title" ] || [ -z "$help_title" ] || [ -z "${place[Help1.Back]:-}" ]; then
+        fail "expected both windows and their controls in $file; read ${#place[@]} controls"
+    fi
 }
-read_places
+read_expected
 
 # Stops the wait for a window as soon as lotto has ended, crashed or not.
 window_up_or_lotto_gone() { viewable_window_titled "$1" || lotto_ended; }

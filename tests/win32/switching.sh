@@ -14,9 +14,9 @@ tr -d '\r' <"$1" >"$expected_help_text"
 open_help()
 {
     click "$main" HELP
-    expect_window "LottoOrvel - HELP" "$help_size"
+    expect_window "$help_title" "$help_size"
     help=$window
-    expect_no_window "Lotto 2.0"
+    expect_no_window "$main_title"
     copy_from_focus "$session_dir/help.txt" || fail "expected Ctrl+A and Ctrl+C in the help window to copy its text"
     cmp -s "$session_dir/help.txt" "$expected_help_text" ||
         fail "expected the help text, every line as the help window shows it; it differs:"$'\n'"$(diff "$expected_help_text" "$session_dir/help.txt")"
@@ -39,10 +39,10 @@ click "$main" Drawall
 open_help
 xdotool type "typed over the help"
 
-click "$help" Back
-expect_window "Lotto 2.0" "$main_size"
+click "$help" Help1.Back
+expect_window "$main_title" "$main_size"
 main=$window
-expect_no_window "LottoOrvel - HELP"
+expect_no_window "$help_title"
 park_pointer
 xdotool mousemove --window "$main" 300 10 # over the picture: the keys go to the window under it
 sleep 0.5
@@ -57,7 +57,7 @@ copy_from_focus "$session_dir/typed" || fail "expected the keys typed after \"Ma
 [ "$(text_of "$main" Text1)" = 7 ] || fail "expected the 7 typed after \"Main\" in box 1"
 
 open_help # the help text as it was: what was typed over it is gone
-click "$help" Back
-expect_window "Lotto 2.0" "$main_size"
+click "$help" Help1.Back
+expect_window "$main_title" "$main_size"
 click "$window" End
 expect_exit "a click on \"END Lotto\""
