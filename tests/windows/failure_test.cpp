@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace lotto;
@@ -102,6 +103,9 @@ TEST_P(FailureInAStep, StopsThereTellsTheUserOnceAndEndsWithStatusOne)
 
     EXPECT_EQ(stateOf(session.screen.shown(session.program.lottoOrvel())), c.mainWindow);
     EXPECT_EQ(stateOf(session.screen.shown(session.program.help1())), c.helpWindow);
+    // The program counts as loaded what the toolkit loaded, not what it asked for.
+    EXPECT_EQ(session.program.lottoOrvel().isLoaded(), std::string_view(c.mainWindow) != "unloaded");
+    EXPECT_EQ(session.program.help1().isLoaded(), std::string_view(c.helpWindow) != "unloaded");
     if (!c.boxes.empty()) {
         Boxes shown;
         for (int position = 1; position <= 6; ++position)
