@@ -5,7 +5,7 @@ include(ExternalProject)
 
 set(lotto_tools_dir "${PROJECT_BINARY_DIR}/tools")
 set(lotto_tool_paths)
-foreach(tool IN ITEMS picture_file send_wm_delete window_manager_stand_in clipboard startup_race)
+foreach(tool IN ITEMS picture_file send_wm_delete window_manager_stand_in clipboard startup_race look_alikes)
     string(TOUPPER "${tool}" upper)
     set(LOTTO_TOOL_${upper} "${lotto_tools_dir}/${tool}")
     list(APPEND lotto_tool_paths "${LOTTO_TOOL_${upper}}")

@@ -17,8 +17,8 @@ inline constexpr Font sansSerifBoldItalic{"MS Sans Serif", 8.25, true, true};
 inline constexpr Font arial{"Arial", 8.25, false, false};
 
 // The free face shown for each Windows face where that is not installed: metric-compatible where
-// one exists (Liberation Sans for Arial), closest in shape otherwise. Scripts read these rows as
-// they stand (tests/win32/wine_lane.sh maps them in wine's registry), so keep one to a line.
+// one exists (Liberation Sans for Arial), closest in shape otherwise. tools/look_alikes prints
+// them for the tests under wine, which map them in wine's registry.
 struct LookAlike {
     const char *face;
     const char *lookAlike;

@@ -9,7 +9,7 @@ open_lane()
     lane=$work/lane
     # shellcheck disable=SC2064 # the paths as they are now
     trap "bash '$here/tests/win32/wine_lane.sh' stop '$lane' >/dev/null 2>&1; rm -rf '$work'" EXIT
-    bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in"
+    bash "$here/tests/win32/wine_lane.sh" start "$lane" 96 "$build/tools"
     export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
     DISPLAY=:$(cat "$lane/display")
     export DISPLAY

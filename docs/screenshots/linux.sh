@@ -22,5 +22,5 @@ shoot()
 click "$window" Drawall
 shoot "$window" "$docs/main-window.png"
 click "$window" HELP
-expect_window "LottoOrvel - HELP" 491x474
+expect_window "$help_title" "$help_size"
 shoot "$window" "$docs/help-window.png"

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 wine_tests=$root/tests/win32
 build=$(cd "${1:-$root/build/windows}" && pwd)
 lane=$(mktemp -d "${TMPDIR:-/tmp}/lotto-screenshots.XXXXXX")
-bash "$wine_tests/wine_lane.sh" start "$lane" 96 "$build/tools/window_manager_stand_in" || exit 1
+bash "$wine_tests/wine_lane.sh" start "$lane" 96 "$build/tools" || exit 1
 set -- "$lane" "$build/app/lotto.exe" "$build/tools"
 source "$wine_tests/wine_session.sh"
 trap 'end_session; bash "$wine_tests/wine_lane.sh" stop "$lane"; rm -rf "$lane"' EXIT
@@ -26,5 +26,5 @@ start_lotto
 click "$window" Drawall
 shoot "$window" "$root/docs/windows-main-window.png"
 click "$window" HELP
-expect_window "LottoOrvel - HELP" "$help_size"
+expect_window "$help_title" "$help_size"
 shoot "$window" "$root/docs/windows-help-window.png"

@@ -5,10 +5,11 @@
 # geometry it sets and the buffer it attaches.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/expected_windows.sh"
 lotto=$1
 app_id=$2
-client_width=492
-client_height=501
+client_width=${main_size%x*}
+client_height=${main_size#*x}
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-wayland.XXXXXX")
 weston_pid=
@@ -55,8 +56,8 @@ run_lotto()
     env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$@" "$lotto" >/dev/null 2>"$log" &
     lotto_pid=$!
     within 20 attached "$log" || fail "expected lotto to put a window on the compositor within 20 s"
-    grep -q "xdg_toplevel$id\\.set_title(\"Lotto 2.0\")" "$log" ||
-        fail "expected an xdg toplevel titled \"Lotto 2.0\" in $1"
+    grep "xdg_toplevel$id\\.set_title(" "$log" | grep -qF "set_title(\"$main_title\")" ||
+        fail "expected an xdg toplevel titled \"$main_title\" in $1"
     grep -q "xdg_toplevel$id\\.set_app_id(\"$app_id\")" "$log" ||
         fail "expected the xdg toplevel's app id to be \"$app_id\", the name of the desktop entry, in $1"
     kill "$lotto_pid"
@@ -82,4 +83,4 @@ framed=$(sed -n 's/.*set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\)).*/\1 \2/p
 read -r width height <<<"$framed"
 ((width > client_width && height > client_height)) ||
     fail "expected the decorated window to be larger than ${client_width}x$client_height; it is \"$framed\""
-echo "on Wayland: \"Lotto 2.0\", client ${client_width}x$client_height, decorated ${width}x$height"
+echo "on Wayland: \"$main_title\", client ${client_width}x$client_height, decorated ${width}x$height"

@@ -3,7 +3,7 @@
 // against a recording toolkit in tests/windows; these keep the real widgets, focus and events.
 #include "click_sequence_model.h"
 #include "clock_random_source.h"
-#include "expected_help_text.h"
+#include "expected_windows.h"
 #include "lotto_session.h"
 
 #include <QPlainTextEdit>
@@ -102,7 +102,7 @@ private:
 
     LottoSession &m_session;
     std::mt19937 &m_choices;
-    click_model::Model m_model{QString(expectedHelpText).replace(u"\r\n"_s, u"\n"_s).toStdString()};
+    click_model::Model m_model{QString::fromStdString(expected::helpText()).replace(u"\r\n"_s, u"\n"_s).toStdString()};
     int m_steps = 0;
 };
 

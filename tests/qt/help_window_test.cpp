@@ -1,5 +1,5 @@
 // The help window as "Help/About" opens it: its place, its text and its "Main" button.
-#include "expected_help_text.h"
+#include "expected_windows.h"
 #include "faces.h"
 #include "help_window_layout.h"
 #include "lotto_session.h"
@@ -23,6 +23,12 @@ class HelpWindowTest : public QObject {
 
     QPlainTextEdit *helpBox() const { return m_session->helpForm()->findChild<QPlainTextEdit *>(u"Text1"_s); }
 
+    static QRect placeOf(const char *name)
+    {
+        const expected::Place place = expected::control("Help1", name).place;
+        return {place.left, place.top, place.width, place.height};
+    }
+
 private slots:
     void init()
     {
@@ -36,13 +42,15 @@ private slots:
     void shouldOpenWithCaptionSizeAndControls()
     {
         Form *form = m_session->helpForm();
+        const expected::Row &window = expected::window("Help1");
         QCOMPARE(form->objectName(), u"Help1"_s);
-        QCOMPARE(form->windowTitle(), u"LottoOrvel - HELP"_s);
-        QCOMPARE(form->size(), QSize(491, 474));
-        QCOMPARE(helpBox()->geometry(), QRect(40, 24, 433, 257));
+        QCOMPARE(form->windowTitle(), QString::fromStdString(window.caption));
+        QCOMPARE(form->size(), QSize(window.place.width, window.place.height));
+        QCOMPARE(helpBox()->geometry(), placeOf("Text1"));
+        QCOMPARE(helpBox()->accessibleName(), QString::fromStdString(expected::control("Help1", "Text1").name));
         auto *back = form->findChild<QPushButton *>(u"Back"_s);
-        QCOMPARE(back->text(), u"Main"_s);
-        QCOMPARE(back->geometry(), QRect(40, 304, 81, 33));
+        QCOMPARE(back->text(), QString::fromStdString(expected::control("Help1", "Back").caption));
+        QCOMPARE(back->geometry(), placeOf("Back"));
         QVERIFY2(back->font().family() == u"MS Sans Serif"_s
                      || back->font().family() == QLatin1StringView(lookAlikeOf("MS Sans Serif")),
                  qPrintable(back->font().family()));
@@ -54,8 +62,9 @@ private slots:
 
     void shouldHoldTheHelpTextLineForLine()
     {
-        QCOMPARE(QString::fromUtf8(helpText), expectedHelpText); // CR LF line ends, nothing after the last
-        QCOMPARE(helpBox()->toPlainText(), QString(expectedHelpText).replace(u"\r\n"_s, u"\n"_s));
+        const QString expectedText = QString::fromStdString(expected::helpText());
+        QCOMPARE(QString::fromUtf8(helpText), expectedText); // CR LF line ends, nothing after the last
+        QCOMPARE(helpBox()->toPlainText(), QString(expectedText).replace(u"\r\n"_s, u"\n"_s));
     }
 
     void shouldShowTheWholeTextWrappedWithoutScrollBars()
@@ -79,9 +88,13 @@ private slots:
         Form *form = m_session->helpForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(QApplication::focusWidget(), helpBox());
-        QTest::keyClick(helpBox(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), u"Back"_s);
+        const std::vector<std::string> order = expected::tabOrder("Help1");
+        QCOMPARE(order.size(), std::size_t{2});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromStdString(order[0]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromStdString(order[1]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // out of the text, not into it
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromStdString(order[0]));
         QVERIFY(!helpBox()->isReadOnly());
     }
 

@@ -4,10 +4,10 @@
 // layout, in layout pixels, is the same at each.
 #include "background.h"
 #include "background_drawn.h"
+#include "expected_windows.h"
 #include "faces.h"
 #include "lotto.h"
 #include "lotto_session.h"
-#include "main_window_pixels.h"
 #include "scripted_fakes.h"
 
 #include <QFontInfo>
@@ -49,10 +49,14 @@ QString lookAlike(const QString &face)
     return QString::fromLatin1(lookAlikeOf(face.toStdString()));
 }
 
-QRect rectOf(const PixelPlace &place)
+// Where control `name` of the main window lies, in layout pixels.
+QRect placeOf(const char *name)
 {
+    const expected::Place place = expected::control("LottoOrvel", name).place;
     return {place.left, place.top, place.width, place.height};
 }
+
+QString qs(const std::string &text) { return QString::fromStdString(text); }
 
 QColor pixelAt(const QImage &image, QPoint logical)
 {
@@ -98,9 +102,10 @@ private slots:
     void shouldOpenWithCaptionClientSizeAndFrame()
     {
         Form *form = m_session->mainForm();
+        const expected::Row &window = expected::window("LottoOrvel");
         QCOMPARE(form->objectName(), u"LottoOrvel"_s);
-        QCOMPARE(form->windowTitle(), u"Lotto 2.0"_s);
-        QCOMPARE(form->size(), QSize(492, 501));
+        QCOMPARE(form->windowTitle(), qs(window.caption));
+        QCOMPARE(form->size(), QSize(window.place.width, window.place.height));
         const Qt::WindowFlags flags = form->windowHandle()->flags();
         QVERIFY(form->minimumSize() != form->maximumSize()); // resizable
         QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
@@ -117,8 +122,8 @@ private slots:
     void shouldPlaceEveryControl_data()
     {
         QTest::addColumn<QRect>("geometry");
-        for (const PixelPlace &place : mainWindowPixels)
-            QTest::newRow(place.name) << rectOf(place);
+        for (const expected::Row &row : expected::controls("LottoOrvel"))
+            QTest::newRow(row.control.c_str()) << placeOf(row.control.c_str());
     }
 
     void shouldPlaceEveryControl()
@@ -133,24 +138,8 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("Label1") << u"LOTTO PROGRAM - V 2.0"_s << u"LOTTO PROGRAM - V 2.0"_s;
-        QTest::newRow("Text1") << u""_s << u"Number 1"_s;
-        QTest::newRow("Text2") << u""_s << u"Number 2"_s;
-        QTest::newRow("Text3") << u""_s << u"Number 3"_s;
-        QTest::newRow("Text4") << u""_s << u"Number 4"_s;
-        QTest::newRow("Text5") << u""_s << u"Number 5"_s;
-        QTest::newRow("Text6") << u""_s << u"Number 6"_s;
-        QTest::newRow("Cmd1") << u"Draw 1"_s << u"Draw 1"_s;
-        QTest::newRow("Cmd2") << u"Draw 2"_s << u"Draw 2"_s;
-        QTest::newRow("Cmd3") << u"Draw 3"_s << u"Draw 3"_s;
-        QTest::newRow("Cmd4") << u"Draw 4"_s << u"Draw 4"_s;
-        QTest::newRow("Cmd5") << u"Draw 5"_s << u"Draw 5"_s;
-        QTest::newRow("Cmd6") << u"Draw 6"_s << u"Draw 6"_s;
-        QTest::newRow("Clearall") << u"CLEAR ALL"_s << u"CLEAR ALL"_s;
-        QTest::newRow("Drawall") << u"Draw ALL"_s << u"Draw ALL"_s;
-        QTest::newRow("HELP") << u"Help/About"_s << u"Help/About"_s;
-        QTest::newRow("End") << u"END Lotto"_s << u"END Lotto"_s;
-        // Label2's notice: shouldKeepTheCreditNoticeOnOneLine.
+        for (const expected::Row &row : expected::controls("LottoOrvel"))
+            QTest::newRow(row.control.c_str()) << qs(row.caption) << qs(row.name);
     }
 
     void shouldShowEveryCaption()
@@ -179,7 +168,6 @@ private slots:
         auto *credit = qobject_cast<QLabel *>(control(u"Label2"_s));
         QVERIFY(!credit->text().isEmpty() && !credit->text().contains(u'\n'));
         QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->width());
-        QCOMPARE(credit->accessibleName(), credit->text());
     }
 
     void shouldAskForTheFontsOfTheLayout_data()
@@ -224,12 +212,10 @@ private slots:
     void shouldColourTheLabelAndTheBoxes()
     {
         const QImage image = m_session->mainForm()->grab().toImage();
-        const PixelPlace &label = mainWindowPlace("Label1");
-        QCOMPARE(pixelAt(image, {label.left + 4, label.top + 4}), QColor(255, 255, 0)); // inside its border
-        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
-            const PixelPlace &place = mainWindowPlace(box);
-            QCOMPARE(pixelAt(image, {place.left + 5, place.top + 4}), pink);
-        }
+        const QRect label = placeOf("Label1");
+        QCOMPARE(pixelAt(image, label.topLeft() + QPoint(4, 4)), QColor(255, 255, 0)); // inside its border
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+            QCOMPARE(pixelAt(image, placeOf(box).topLeft() + QPoint(5, 4)), pink);
     }
 
     void shouldDrawThePictureAtTheTopLeftAndOrangeBelow()
@@ -276,7 +262,7 @@ private slots:
         for (QPoint orange : {QPoint(551, 380), QPoint(699, 10), QPoint(300, 640)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
         QCOMPARE(control(u"Drawall"_s)->geometry(), drawAll);
-        QCOMPARE(control(u"Label2"_s)->geometry(), rectOf(mainWindowPlace("Label2")));
+        QCOMPARE(control(u"Label2"_s)->geometry(), placeOf("Label2"));
     }
 
     void shouldStartInTheFirstBoxAndTabRoundTheWindow()
@@ -284,18 +270,20 @@ private slots:
         Form *form = m_session->mainForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_s);
-        const QStringList expected = {u"Cmd1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s,
-                                      u"Cmd2"_s, u"Cmd3"_s, u"Cmd4"_s, u"Cmd5"_s, u"Cmd6"_s, u"Clearall"_s,
-                                      u"Drawall"_s, u"End"_s, u"HELP"_s, u"Text1"_s};
+        QStringList order;
+        for (const std::string &name : expected::tabOrder("LottoOrvel"))
+            order << qs(name);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+        const QStringList wanted = order.mid(1) << order.first(); // and round to the first again
         QStringList seen;
-        for (qsizetype i = 0; i < expected.size(); ++i) {
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             seen << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(seen, expected);
-        for (const char *label : {"Label1", "Label2"})
-            QCOMPARE(control(QString::fromLatin1(label))->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(seen, wanted);
+        for (const expected::Row &row : expected::controls("LottoOrvel"))
+            if (row.tab == 0)
+                QCOMPARE(control(qs(row.control))->focusPolicy(), Qt::NoFocus);
     }
 };
 

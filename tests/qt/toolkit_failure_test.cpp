@@ -1,6 +1,8 @@
-// A failure of a toolkit operation while a handler runs: one message, then the program ends
-// with a non-zero status, the windows left as the operations before the failing one made them,
-// and nothing crashes on the way (the asan build runs this too).
+// What the Qt front end does with a failure: a box that does not take the text set fails the
+// draw, the user is told in a message box, and the event loop ends with status 1, whether a
+// window is still up or none is left, and before the loop has begun. Where each step of the
+// program stops on a failure is the shared tests' (tests/windows/failure_test.cpp). The asan
+// build runs this too: nothing crashes on the way.
 #include "lotto_session.h"
 #include "scripted_fakes.h"
 
@@ -10,30 +12,6 @@ using namespace lotto;
 using namespace Qt::StringLiterals;
 using Operation = Toolkit::Operation;
 
-namespace {
-
-struct WindowState {
-    bool loaded;
-    bool visible;
-    bool operator==(const WindowState &) const = default;
-};
-
-WindowState stateOf(Form *form) { return {form != nullptr, form && form->isVisible()}; }
-
-char *toString(const WindowState &state) // for QCOMPARE's message
-{
-    return qstrdup(state.loaded ? (state.visible ? "visible" : "loaded, hidden") : "unloaded");
-}
-
-const WindowState visible{true, true};
-const WindowState hidden{true, false};
-const WindowState unloaded{false, false};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Operation)
-Q_DECLARE_METATYPE(WindowState)
-
 class ToolkitFailureTest : public QObject {
     Q_OBJECT
 
@@ -41,38 +19,6 @@ class ToolkitFailureTest : public QObject {
     ScriptedRandomSource m_random{m_log, {}};
 
 private slots:
-    void shouldTellTheUserAndEndWithAFailureStatus_data()
-    {
-        QTest::addColumn<Operation>("operation");
-        QTest::addColumn<QByteArray>("button");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<WindowState>("main"); // left like this
-        QTest::addColumn<WindowState>("help");
-        QTest::newRow("set text") << Operation::SetText << "Cmd3"_ba << u"Setting the text of Text3"_s << visible << unloaded;
-        QTest::newRow("hide") << Operation::Hide << "HELP"_ba << u"Hiding window LottoOrvel"_s << visible << unloaded;
-        QTest::newRow("unload") << Operation::Unload << "HELP"_ba << u"Unloading window LottoOrvel"_s << hidden << unloaded;
-        QTest::newRow("load") << Operation::Load << "HELP"_ba << u"Loading window Help1"_s << unloaded << unloaded;
-        QTest::newRow("show") << Operation::Show << "HELP"_ba << u"Showing window Help1"_s << unloaded << hidden;
-    }
-
-    void shouldTellTheUserAndEndWithAFailureStatus()
-    {
-        QFETCH(Operation, operation);
-        QFETCH(QByteArray, button);
-        QFETCH(QString, message);
-        QFETCH(WindowState, main);
-        QFETCH(WindowState, help);
-        LottoSession session(m_random);
-        QVERIFY(session.started);
-        session.toolkit.failNext(operation);
-        QString shown;
-        const int status = runUntilProgramEnds([&] { session.click(button); }, &shown);
-        QCOMPARE(status, EXIT_FAILURE);
-        QVERIFY2(shown.contains(message), qPrintable(shown));
-        QCOMPARE(stateOf(session.mainForm()), main);
-        QCOMPARE(stateOf(session.helpForm()), help);
-    }
-
     void shouldFailWhenABoxDoesNotShowTheTextJustSet()
     {
         ScriptedRandomSource random(m_log, {0.5f});
@@ -83,6 +29,20 @@ private slots:
         QCOMPARE(status, EXIT_FAILURE);
         QVERIFY2(shown.contains(u"Setting the text of Text1"_s), qPrintable(shown));
         QCOMPARE(session.box(2)->text(), QString()); // nothing ran after the failure
+    }
+
+    // "Help/About" with the help window failing to load: the main window is gone by then, and
+    // the message box is the only window.
+    void shouldTellTheUserAndEndWithAFailureStatusWithNoWindowLeft()
+    {
+        LottoSession session(m_random);
+        QVERIFY(session.started);
+        session.toolkit.failNext(Operation::Load);
+        QString shown;
+        const int status = runUntilProgramEnds([&] { session.click("HELP"); }, &shown);
+        QCOMPARE(status, EXIT_FAILURE);
+        QVERIFY2(shown.contains(u"Loading window Help1"_s), qPrintable(shown));
+        QVERIFY(!session.mainForm() && !session.helpForm());
     }
 
     void shouldNotStartWhenTheMainWindowCannotBeLoaded()

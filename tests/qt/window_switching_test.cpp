@@ -49,6 +49,25 @@ private slots:
         QVERIFY(session.mainForm() && session.mainForm() != main);
     }
 
+    // What each operation does to the real windows, which a switch relies on step by step: a
+    // window hidden is still loaded, and one loaded is not on the screen until shown.
+    void shouldCarryOutEachOperationWithItsEffect()
+    {
+        LottoSession session(m_random);
+        Form *main = session.mainForm();
+        QVERIFY(main->isVisible());
+        session.qt.hide(session.program.lottoOrvel());
+        QCOMPARE(session.mainForm(), main);
+        QVERIFY(!main->isVisible());
+        session.qt.unload(session.program.lottoOrvel());
+        QVERIFY(!session.mainForm());
+        session.qt.load(session.program.help1());
+        QVERIFY(session.helpForm());
+        QVERIFY(!session.helpForm()->isVisible());
+        session.qt.show(session.program.help1());
+        QVERIFY(session.helpForm()->isVisible());
+    }
+
     void shouldForgetWhatWasTypedIntoTheHelpText()
     {
         LottoSession session(m_random);

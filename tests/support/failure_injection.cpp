@@ -6,10 +6,14 @@ namespace lotto {
 
 void FailureInjection::failIfAsked(Operation operation, std::string_view subject)
 {
-    if (m_failNext == operation) {
-        m_failNext.reset();
-        throw ToolkitFailure(operation, subject, "injected");
+    if (m_failNext != operation)
+        return;
+    if (m_passing > 0) {
+        --m_passing;
+        return;
     }
+    m_failNext.reset();
+    throw ToolkitFailure(operation, subject, "injected");
 }
 
 void FailureInjection::load(WindowClass &window)

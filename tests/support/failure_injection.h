@@ -13,8 +13,13 @@ class FailureInjection final : public Toolkit {
 public:
     explicit FailureInjection(Toolkit &toolkit) : m_toolkit(toolkit) {}
 
-    // The next call of `operation` throws ToolkitFailure instead of doing anything.
-    void failNext(Operation operation) { m_failNext = operation; }
+    // The next call of `operation` after `passing` more that succeed throws ToolkitFailure
+    // instead of doing anything.
+    void failNext(Operation operation, int passing = 0)
+    {
+        m_failNext = operation;
+        m_passing = passing;
+    }
 
     void load(WindowClass &window) override;
     void show(WindowClass &window) override;
@@ -29,6 +34,7 @@ private:
 
     Toolkit &m_toolkit;
     std::optional<Operation> m_failNext;
+    int m_passing = 0;
 };
 
 } // namespace lotto

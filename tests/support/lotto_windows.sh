@@ -5,34 +5,13 @@
 # size, and a click goes to whatever window is under the pointer.
 
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/expected_windows.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x_windows.sh"
 
 lotto_pid=
 lotto_status= # set once lotto has ended
 window=       # set by expect_window
-dpi=96        # of lotto's windows; the points below are those at 96 dpi
-
-# place[NAME]: where control NAME of the main window lies, "LEFT TOP WIDTH HEIGHT" in pixels of
-# the window at 96 dpi, as the rows of main_window_pixels.h have it. centre[NAME]: the middle of
-# a control the tests click, the help window's two as its layout has them.
-declare -A place=()
-declare -A centre=(
-    [HelpText]="256 152" # the help window's text box
-    [Back]="80 320"      # "Main", in the help window
-)
-read_places()
-{
-    local header rows name left top width height
-    header=$(dirname "${BASH_SOURCE[0]}")/main_window_pixels.h
-    rows=$(grep -c '^ *PixelPlace{' "$header") || true
-    while read -r name left top width height; do
-        place[$name]="$left $top $width $height"
-        centre[$name]="$((left + width / 2)) $((top + height / 2))"
-    done < <(sed -n 's/^ *PixelPlace{"\([A-Za-z0-9]*\)", *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)},.*/\1 \2 \3 \4 \5/p' "$header")
-    ((${#place[@]} > 0 && ${#place[@]} == rows)) ||
-        fail "expected a place in every row of $header; read ${#place[@]} of $rows rows"
-}
-read_places
+dpi=96        # of lotto's windows; the places of expected_windows.sh are those at 96 dpi
 
 # Stops the wait for a window as soon as lotto has ended, crashed or not.
 window_up_or_lotto_gone() { viewable_window_titled "$1" || lotto_ended; }

@@ -1,21 +1,17 @@
 #!/usr/bin/python3
-"""A toolkit operation that fails while a handler runs: the page tells the user and the program
-ends. On the failure tests' own site, whose module fails the operation its address names."""
+"""What the page does with a failure: a box that does not take the text set fails the draw, the
+page tells the user and the program ends, with every window gone, one left hidden too. Where each
+step of the program stops on a failure is the shared tests' (tests/windows/failure_test.cpp). On
+the failure tests' own site, whose module fails the operation its address names."""
 import os
 import unittest
 
 from selenium.webdriver.common.by import By
 
-from chromium import PageTest, boxes, click
+from chromium import PageTest, click, control
 
-# operation to fail, button whose handler calls it, what the page then says
-FAILURES = [
-    ("SetText", "Cmd3", "Setting the text of Text3 failed"),
-    ("Hide", "HELP", "Hiding window LottoOrvel failed"),
-    ("Unload", "HELP", "Unloading window LottoOrvel failed"),
-    ("Load", "HELP", "Loading window Help1 failed"),
-    ("Show", "HELP", "Showing window Help1 failed"),
-]
+# The box keeps what it holds, whatever is set: the page's read-back sees the text not taken.
+REFUSE_TEXT = "Object.defineProperty(arguments[0], 'value', {get: () => '', set: () => {}})"
 
 
 class Failures(PageTest):
@@ -24,24 +20,27 @@ class Failures(PageTest):
     def setUp(self):
         pass
 
-    def test_each_failing_operation_is_told_and_ends_the_program(self):
-        for operation, button, told in FAILURES:
-            with self.subTest(operation):
-                self.load(f"?fail={operation}")
-                click(self.driver, button)
-                failure = self.driver.find_element(By.ID, "failure")
-                self.assertIn("Lotto 2.0 has to end because something went wrong", failure.text)
-                self.assertIn(told, failure.text)
-                self.assertEqual(failure.get_attribute("role"), "alert")
-                self.assertIn("Lotto has ended.", self.driver.find_element(By.ID, "ended").text)
-                self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#lotto > .form').length"), 0)
+    def expect_told_and_ended(self, told):
+        failure = self.driver.find_element(By.ID, "failure")
+        self.assertIn("Lotto 2.0 has to end because something went wrong", failure.text)
+        self.assertIn(told, failure.text)
+        self.assertEqual(failure.get_attribute("role"), "alert")
+        self.assertIn("Lotto has ended.", self.driver.find_element(By.ID, "ended").text)
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#lotto > .form').length"), 0)
 
-    def test_no_draw_runs_after_a_failure(self):
-        self.load("?fail=SetText")
+    def test_a_box_that_does_not_take_its_text_ends_the_program_and_no_draw_runs_after(self):
+        self.load()
+        self.driver.execute_script(REFUSE_TEXT, control(self.driver, "Text1"))
         self.driver.execute_script("window.boxesBefore = [...document.querySelectorAll('#LottoOrvel input')]")
         click(self.driver, "Drawall")
+        self.expect_told_and_ended("Setting the text of Text1 failed")
         self.assertEqual(self.driver.execute_script("return window.boxesBefore.map(box => box.value)"),
                          [""] * 6)
+
+    def test_a_window_left_hidden_by_the_failure_goes_with_the_end(self):
+        self.load("?fail=Show")  # the help window is loaded, not yet shown
+        click(self.driver, "HELP")
+        self.expect_told_and_ended("Showing window Help1 failed")
 
 
 if __name__ == "__main__":

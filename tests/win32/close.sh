@@ -7,7 +7,7 @@ source "$(dirname "$0")/wine_session.sh"
 start_lotto
 if [ "$1" = help ]; then
     click "$window" HELP
-    expect_window "LottoOrvel - HELP" "$help_size"
+    expect_window "$help_title" "$help_size"
 fi
 "$host_tools/send_wm_delete" "$window" || fail "expected send_wm_delete to ask window $window to close; it could not"
 expect_exit "closing the $1 window through the window system"

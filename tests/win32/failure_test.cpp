@@ -1,5 +1,7 @@
-// A failure of a Win32 toolkit operation while a handler runs: the user is told in a message
-// box, and the program ends with status 1.
+// What the Win32 front end does with a failure: a box that does not take the text set fails the
+// draw, the user is told in a message box, and the program ends with status 1, whether a window
+// is still up or none is left, and before the message loop has begun. Where each step of the
+// program stops on a failure is the shared tests' (tests/windows/failure_test.cpp).
 #include "scripted_fakes.h"
 #include "win32_session.h"
 
@@ -8,7 +10,6 @@
 #include <commctrl.h>
 
 #include <cstdlib>
-#include <ostream>
 #include <string>
 
 using namespace lotto;
@@ -16,45 +17,6 @@ using namespace lotto;
 namespace {
 
 using Operation = Toolkit::Operation;
-
-struct Failing {
-    const char *name;
-    Operation operation;
-    const char *button;
-    const wchar_t *told; // part of the message
-};
-
-const Failing failures[] = {
-    {"set_text", Operation::SetText, "Cmd3", L"Setting the text of Text3 failed"},
-    {"hide", Operation::Hide, "HELP", L"Hiding window LottoOrvel failed"},
-    {"unload", Operation::Unload, "HELP", L"Unloading window LottoOrvel failed"},
-    {"load", Operation::Load, "HELP", L"Loading window Help1 failed"},
-    {"show", Operation::Show, "HELP", L"Showing window Help1 failed"},
-};
-
-void PrintTo(const Failing &failing, std::ostream *out) { *out << failing.name; }
-
-class FailingOperation : public testing::TestWithParam<Failing> {
-protected:
-    EventLog m_log;
-    ScriptedRandomSource m_random{m_log, {0.5f}};
-};
-
-TEST_P(FailingOperation, TellsTheUserInAMessageBoxAndEndsWithStatusOne)
-{
-    const Failing &failing = GetParam();
-    Win32Session session(m_random);
-    ASSERT_TRUE(session.started);
-    MessageBoxReader reader;
-    session.toolkit.failNext(failing.operation);
-    session.click(failing.button);
-    EXPECT_EQ(MessageBoxReader::s_caption, L"Lotto 2.0");
-    EXPECT_NE(MessageBoxReader::s_text.find(failing.told), std::wstring::npos) << toUtf8(MessageBoxReader::s_text);
-    EXPECT_EQ(session.endedWith, EXIT_FAILURE);
-}
-
-INSTANTIATE_TEST_SUITE_P(EachOperation, FailingOperation, testing::ValuesIn(failures),
-                         [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
 
 // A box that takes no text: Windows answers WM_SETTEXT and EM_REPLACESEL, yet the box shows
 // nothing new.
@@ -73,10 +35,29 @@ TEST(ToolkitFailures, EndTheProgramWhenABoxDoesNotShowTheTextJustSet)
     ASSERT_TRUE(SetWindowSubclass(session.control("Text1"), refuseText, 1, 0));
     MessageBoxReader reader;
     session.click("Drawall");
+    EXPECT_EQ(MessageBoxReader::s_caption, L"Lotto 2.0");
     EXPECT_NE(MessageBoxReader::s_text.find(L"Setting the text of Text1 failed"), std::wstring::npos)
         << toUtf8(MessageBoxReader::s_text);
     EXPECT_EQ(session.endedWith, EXIT_FAILURE);
     EXPECT_EQ(session.text("Text2"), L""); // nothing ran after the failure
+}
+
+// "Help/About" with the help window failing to load: the main window is gone by then, and the
+// message box is the only window.
+TEST(ToolkitFailures, TellTheUserAndEndWithStatusOneWithNoWindowLeft)
+{
+    EventLog log;
+    ScriptedRandomSource random(log, {});
+    Win32Session session(random);
+    ASSERT_TRUE(session.started);
+    MessageBoxReader reader;
+    session.toolkit.failNext(Operation::Load);
+    session.click("HELP");
+    EXPECT_NE(MessageBoxReader::s_text.find(L"Loading window Help1 failed"), std::wstring::npos)
+        << toUtf8(MessageBoxReader::s_text);
+    EXPECT_EQ(session.endedWith, EXIT_FAILURE);
+    EXPECT_EQ(session.form(session.program.lottoOrvel()), nullptr);
+    EXPECT_EQ(session.form(session.program.help1()), nullptr);
 }
 
 TEST(ToolkitFailures, KeepTheProgramFromStartingWhenTheMainWindowCannotBeLoaded)

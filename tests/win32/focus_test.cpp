@@ -2,11 +2,13 @@
 // keys: in the first box at start and after "Main", through the controls in the focus order of
 // the tables, out of the help box rather than into its text, into a box clicked twice at once,
 // and back where it was when the window is activated again.
+#include "expected_windows.h"
 #include "scripted_fakes.h"
 #include "win32_session.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,21 +50,29 @@ protected:
         }
         return seen;
     }
+
+    // The Tab order of `window` from its second control, round to the first again.
+    static std::vector<std::string> tabbingFromTheFirst(const char *window)
+    {
+        std::vector<std::string> order = expected::tabOrder(window);
+        std::rotate(order.begin(), order.begin() + 1, order.end());
+        return order;
+    }
 };
 
 TEST_F(Focus, StartsInTheFirstBoxAndTabGoesThroughTheFocusOrderAndRoundAgain)
 {
-    EXPECT_EQ(focused(), "Text1");
-    EXPECT_EQ(tabbedThrough(16), (std::vector<std::string>{"Cmd1", "Text2", "Text3", "Text4", "Text5", "Text6", "Cmd2",
-                                                           "Cmd3", "Cmd4", "Cmd5", "Cmd6", "Clearall", "Drawall",
-                                                           "End", "HELP", "Text1"}));
+    EXPECT_EQ(focused(), expected::tabOrder("LottoOrvel").front());
+    const std::vector<std::string> order = tabbingFromTheFirst("LottoOrvel");
+    EXPECT_EQ(tabbedThrough(static_cast<int>(order.size())), order);
 }
 
 TEST_F(Focus, TabLeavesTheHelpBoxForMainAndComesBack)
 {
     m_session.click("HELP");
-    EXPECT_EQ(focused(), "Text1");
-    EXPECT_EQ(tabbedThrough(2), (std::vector<std::string>{"Back", "Text1"}));
+    EXPECT_EQ(focused(), expected::tabOrder("Help1").front());
+    const std::vector<std::string> order = tabbingFromTheFirst("Help1");
+    EXPECT_EQ(tabbedThrough(static_cast<int>(order.size())), order);
 }
 
 TEST_F(Focus, IsInTheFirstBoxAgainWhenMainBringsTheMainWindowBack)

@@ -1,28 +1,20 @@
 // What each window is made of when it opens, at the DPI of the lane it runs in: its caption,
 // client size and frame; every control's place, kind and style; the face each control asks for
 // and the face it gets; and no caption or help text cut off.
+#include "expected_windows.h"
 #include "faces.h"
-#include "main_window_pixels.h"
 #include "scripted_fakes.h"
 #include "win32_session.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <span>
 #include <string>
 #include <vector>
 
 using namespace lotto;
 
 namespace {
-
-// The help window's places in pixels at 96 dpi, beside the main window's of main_window_pixels.h;
-// at other densities they scale with the DPI.
-const PixelPlace helpWindowPixels[] = {
-    {"Text1", 40, 24, 433, 257},
-    {"Back", 40, 304, 81, 33},
-};
 
 // The DPI the lane gives its programs, asked of the screen rather than of the program.
 int lanesDpi()
@@ -56,32 +48,33 @@ protected:
     ScriptedRandomSource m_random{m_log, {}};
     Win32Session m_session{m_random};
 
-    void expectWindow(const Form &form, const wchar_t *caption, int width, int height)
+    // The loaded window, `name`, with its title, client size and frame, and every control in
+    // its place, at 96 dpi scaled to the lane's, and showing its caption.
+    void expectWindow(const char *name)
     {
+        const Form &form = *m_session.form(m_session.loadedWindow());
+        const expected::Row &window = expected::window(name);
         EXPECT_EQ(form.dpi(), lanesDpi()) << "the window did not get the lane's DPI";
-        EXPECT_EQ(textOf(form.handle()), caption);
+        EXPECT_EQ(textOf(form.handle()), toWide(window.caption));
         RECT client{};
         GetClientRect(form.handle(), &client);
-        EXPECT_EQ(client.right, scaled(width));
-        EXPECT_EQ(client.bottom, scaled(height));
+        EXPECT_EQ(client.right, scaled(window.place.width));
+        EXPECT_EQ(client.bottom, scaled(window.place.height));
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.handle(), GWL_STYLE));
         for (const DWORD part : {DWORD{WS_CAPTION}, DWORD{WS_THICKFRAME}, DWORD{WS_SYSMENU}, DWORD{WS_MINIMIZEBOX},
                                  DWORD{WS_MAXIMIZEBOX}})
             EXPECT_EQ(style & part, part) << "frame style " << std::hex << part;
         EXPECT_EQ(GetWindow(form.handle(), GW_OWNER), nullptr); // modeless, without an owner
-    }
 
-    void expectControls(std::span<const PixelPlace> places)
-    {
-        const WindowClass &window = m_session.loadedWindow();
-        HWND form = m_session.form(window)->handle();
-        for (const PixelPlace &expected : places) {
-            SCOPED_TRACE(expected.name);
-            const RECT at = placeIn(form, m_session.control(expected.name));
-            EXPECT_EQ(at.left, scaled(expected.left));
-            EXPECT_EQ(at.top, scaled(expected.top));
-            EXPECT_EQ(at.right - at.left, scaled(expected.width));
-            EXPECT_EQ(at.bottom - at.top, scaled(expected.height));
+        for (const expected::Row &control : expected::controls(name)) {
+            SCOPED_TRACE(control.control);
+            const RECT at = placeIn(form.handle(), m_session.control(control.control));
+            EXPECT_EQ(at.left, scaled(control.place.left));
+            EXPECT_EQ(at.top, scaled(control.place.top));
+            EXPECT_EQ(at.right - at.left, scaled(control.place.width));
+            EXPECT_EQ(at.bottom - at.top, scaled(control.place.height));
+            // The help box's text, with its CR LF line ends, as the edit control holds it.
+            EXPECT_EQ(toUtf8(m_session.text(control.control)), control.caption);
         }
     }
 };
@@ -89,22 +82,13 @@ protected:
 TEST_F(Layout, MainWindowHasItsCaptionSizeFrameAndEveryControlInPlace)
 {
     ASSERT_TRUE(m_session.started);
-    expectWindow(m_session.mainForm(), L"Lotto 2.0", 492, 501);
-    expectControls(mainWindowPixels);
-    EXPECT_EQ(m_session.text("Label1"), L"LOTTO PROGRAM - V 2.0");
-    EXPECT_EQ(m_session.text("Cmd1"), L"Draw 1");
-    EXPECT_EQ(m_session.text("Clearall"), L"CLEAR ALL");
-    EXPECT_EQ(m_session.text("Drawall"), L"Draw ALL");
-    EXPECT_EQ(m_session.text("HELP"), L"Help/About");
-    EXPECT_EQ(m_session.text("End"), L"END Lotto");
+    expectWindow("LottoOrvel");
 }
 
 TEST_F(Layout, HelpWindowHasItsCaptionSizeFrameAndBothControlsInPlace)
 {
     m_session.click("HELP");
-    expectWindow(m_session.helpForm(), L"LottoOrvel - HELP", 491, 474);
-    expectControls(helpWindowPixels);
-    EXPECT_EQ(m_session.text("Back"), L"Main");
+    expectWindow("Help1");
 }
 
 TEST_F(Layout, BoxesCentreTheirTextButtonsAreNoDefaultAndTheHelpBoxWrapsWithoutScrollBars)

@@ -19,12 +19,20 @@ expect_colour()
     seen=$(colour_at "$1" "$2" "$3")
     [ "$seen" = "$4" ] || fail "expected $5 at $2,$3 to be $4; it is $seen"
 }
+# expect_colour_inside PICTURE CONTROL X Y COLOUR WHAT: as expect_colour, with X and Y from the
+# top left corner of CONTROL.
+expect_colour_inside()
+{
+    local left top
+    read -r left top _ <<<"${place[$2]}"
+    expect_colour "$1" $((left + $3)) $((top + $4)) "$5" "$6"
+}
 orange="srgb(255,128,0)"
 expect_colour "$session_dir/main.png" 200 440 "$orange" "the background colour below the picture"
-expect_colour "$session_dir/main.png" 42 484 "$orange" "Label2, which lets the window show through,"
-expect_colour "$session_dir/main.png" 52 28 "srgb(255,255,0)" "Label1"
-for box in 60 124 188 252 316 380; do
-    expect_colour "$session_dir/main.png" "$box" 116 "srgb(255,192,192)" "number box at x $box"
+expect_colour_inside "$session_dir/main.png" Label2 2 4 "$orange" "Label2, which lets the window show through,"
+expect_colour_inside "$session_dir/main.png" Label1 4 4 "srgb(255,255,0)" "Label1"
+for n in 1 2 3 4 5 6; do
+    expect_colour_inside "$session_dir/main.png" "Text$n" 4 28 "srgb(255,192,192)" "number box $n"
 done
 
 # same_pixels PICTURE REFERENCE AREA: the two agree exactly on AREA (WxH+X+Y, in both).
@@ -48,5 +56,5 @@ sleep 0.5
 photograph_window "$main" "$session_dir/wide.png"
 expect_colour "$session_dir/wide.png" 570 100 "$orange" "the background colour right of the picture"
 expect_colour "$session_dir/wide.png" 300 540 "$orange" "the background colour below the picture"
-expect_colour "$session_dir/wide.png" 60 116 "srgb(255,192,192)" "number box 1 after widening"
-[ "$dpi" -ne 96 ] || same_pixels "$session_dir/wide.png" "$picture" 58x87+492+0
+expect_colour_inside "$session_dir/wide.png" Text1 4 28 "srgb(255,192,192)" "number box 1 after widening"
+[ "$dpi" -ne 96 ] || same_pixels "$session_dir/wide.png" "$picture" "58x87+${main_size%x*}+0"

@@ -32,9 +32,9 @@ start_lotto
 early="" late=""
 for ((trip = 1; trip <= round_trips; ++trip)); do
     click "$window" HELP
-    up "LottoOrvel - HELP"
-    click "$window" Back
-    up "Lotto 2.0"
+    up "$help_title"
+    click "$window" Help1.Back
+    up "$main_title"
     click "$window" Drawall
     if [ "$trip" -gt 10 ] && [ "$trip" -le 30 ]; then
         early=$(lowest "$early" "$(resident_kib)")

@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# switching.sh LANE LOTTO_EXE HOST_TOOLS EXPECTED_HELP_TEXT: "Help/About" leaves no main window
-# behind and opens the help window with the focus in the help text, which a user copies out
-# whole (the X clipboard has its lines ended by LF alone); "Main" brings back a main window
-# with empty boxes and the focus in the first; text typed into the help box is gone the next
-# time; "END Lotto" ends the program with status 0.
+# switching.sh LANE LOTTO_EXE HOST_TOOLS HELP_TEXT: "Help/About" leaves no main window behind
+# and opens the help window with the focus in the help text, which a user copies out whole;
+# "Main" brings back a main window with empty boxes and the focus in the first; text typed into
+# the help box is gone the next time; "END Lotto" ends the program with status 0. HELP_TEXT is
+# the help text with its CR LF line ends, which the X clipboard ends by LF alone.
 source "$(dirname "$0")/wine_session.sh"
-expected_help_text=$1
+expected_help_text=$session_dir/expected_help.txt
+tr -d '\r' <"$1" >"$expected_help_text"
 
 # open_help: a click on "Help/About"; the help window opens with the help text, and the main
 # window is gone.
 open_help()
 {
     click "$main" HELP
-    expect_window "LottoOrvel - HELP" "$help_size"
+    expect_window "$help_title" "$help_size"
     help=$window
-    expect_no_window "Lotto 2.0"
+    expect_no_window "$main_title"
     copy_from_focus "$session_dir/help.txt" || fail "expected Ctrl+A and Ctrl+C in the help window to copy its text"
     cmp -s "$session_dir/help.txt" "$expected_help_text" ||
         fail "expected the help text, every line as the help window shows it; it differs:"$'\n'"$(diff "$expected_help_text" "$session_dir/help.txt")"
@@ -38,10 +39,10 @@ click "$main" Drawall
 open_help
 xdotool type "typed over the help"
 
-click "$help" Back
-expect_window "Lotto 2.0" "$main_size"
+click "$help" Help1.Back
+expect_window "$main_title" "$main_size"
 main=$window
-expect_no_window "LottoOrvel - HELP"
+expect_no_window "$help_title"
 park_pointer
 xdotool mousemove --window "$main" 300 10 # over the picture: the keys go to the window under it
 sleep 0.5
@@ -56,7 +57,7 @@ copy_from_focus "$session_dir/typed" || fail "expected the keys typed after \"Ma
 [ "$(text_of "$main" Text1)" = 7 ] || fail "expected the 7 typed after \"Main\" in box 1"
 
 open_help # the help text as it was: what was typed over it is gone
-click "$help" Back
-expect_window "Lotto 2.0" "$main_size"
+click "$help" Help1.Back
+expect_window "$main_title" "$main_size"
 click "$window" End
 expect_exit "a click on \"END Lotto\""

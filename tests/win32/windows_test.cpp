@@ -3,6 +3,7 @@
 // why nothing flickers; a change of DPI scales the window and everything in it, the picture
 // drawn from the rendering of the new DPI; each rendering comes out of the resources whole.
 #include "background_picture.h"
+#include "expected_windows.h"
 #include "form_resources.h"
 #include "scripted_fakes.h"
 #include "win32_session.h"
@@ -71,13 +72,15 @@ TEST_F(Windows, ScalesWithTheDpiWhenTheSystemChangesIt)
     SendMessageW(main.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
     RECT client{};
     GetClientRect(main.handle(), &client);
-    EXPECT_EQ(client.right, at(492));
-    EXPECT_EQ(client.bottom, at(501));
+    const expected::Place window = expected::window("LottoOrvel").place;
+    EXPECT_EQ(client.right, at(window.width));
+    EXPECT_EQ(client.bottom, at(window.height));
     RECT box{};
     GetWindowRect(m_session.control("Text6"), &box);
     MapWindowPoints(nullptr, main.handle(), reinterpret_cast<POINT *>(&box), 2);
-    EXPECT_EQ(box.left, at(376));
-    EXPECT_EQ(box.right - box.left, at(41));
+    const expected::Place text6 = expected::control("LottoOrvel", "Text6").place;
+    EXPECT_EQ(box.left, at(text6.left));
+    EXPECT_EQ(box.right - box.left, at(text6.width));
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(m_session.control("Label1"), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(-font.lfHeight, at(19)); // 14.25 pt

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# wine_lane.sh start LANE DPI STAND_IN | stop LANE
+# wine_lane.sh start LANE DPI HOST_TOOLS | stop LANE
 #
 # A lane is what the wine tests at one DPI share for one test run, made once by "start" (a CTest
 # fixture) and ended by "stop": a private X server; a private wine prefix made quietly (no
 # dialogs, no downloads, nothing written outside it) at that DPI, with the free look-alikes
-# mapped for the Windows faces; a persistent wineserver; and STAND_IN, which answers for the
-# missing window manager. Wine ties a session to the display it started on, and wine 10 fixes
-# a session's DPI when it starts, hence one lane for each DPI, in a folder LANE of its own.
+# mapped for the Windows faces as HOST_TOOLS/look_alikes prints them; a persistent wineserver;
+# and HOST_TOOLS/window_manager_stand_in, which answers for the missing window manager. Wine
+# ties a session to the display it started on, and wine 10 fixes a session's DPI when it starts,
+# hence one lane for each DPI, in a folder LANE of its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
@@ -19,16 +20,13 @@ quiet_wine()
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 }
 
-# The look-alike of each Windows face, "FACE=LOOK-ALIKE" a line, from the rows of the shared
-# layer's table.
+# The look-alike of each Windows face, "FACE=LOOK-ALIKE" a line, as the program has them.
 look_alikes()
 {
-    local header rows found
-    header=$(dirname "${BASH_SOURCE[0]}")/../../windows/faces.h
-    rows=$(grep -c '^ *LookAlike{' "$header") || true
-    found=$(sed -n 's/^ *LookAlike{"\([^"]*\)", *"\([^"]*\)"},.*/\1=\2/p' "$header")
-    (($(grep -c . <<<"$found") == rows && rows > 0)) ||
-        fail "expected a face and its look-alike in every row of $header; read: ${found:-nothing}"
+    local found
+    if ! found=$("$1/look_alikes") || ! grep -q '^[^=]\+=[^=]\+$' <<<"$found"; then
+        fail "expected $1/look_alikes to print the faces' look-alikes; it printed: ${found:-nothing}"
+    fi
     echo "$found"
 }
 
@@ -51,8 +49,8 @@ display_open() { grep -qs '^[0-9][0-9]*$' "$lane/display"; }
 
 start()
 {
-    local dpi=$3 stand_in=$4 faces
-    faces=$(look_alikes)
+    local dpi=$3 tools=$4 faces
+    faces=$(look_alikes "$tools")
     stop >/dev/null 2>&1 # what an earlier run left there, rather than orphaned
     rm -rf "$lane"
     mkdir -p "$lane"
@@ -65,7 +63,7 @@ start()
     within 10 display_open || fail "expected Xvfb to open a display within 10 s: $(cat "$lane/xvfb.log")"
     DISPLAY=:$(cat "$lane/display")
     export DISPLAY
-    setsid "$stand_in" >"$lane/stand_in.log" 2>&1 </dev/null &
+    setsid "$tools/window_manager_stand_in" >"$lane/stand_in.log" 2>&1 </dev/null &
     echo $! >"$lane/stand_in.pid"
 
     quiet_wine
@@ -105,5 +103,5 @@ stop()
 case ${1:-} in
 start) start "$@" ;;
 stop) stop ;;
-*) fail "usage: wine_lane.sh start LANE DPI STAND_IN | stop LANE" ;;
+*) fail "usage: wine_lane.sh start LANE DPI HOST_TOOLS | stop LANE" ;;
 esac

@@ -41,12 +41,12 @@ end_session()
 trap end_session EXIT
 trap 'exit 1' INT TERM
 
-# at_dpi W H: the size W x H of 96 dpi at the lane's DPI, as "WxH", rounded as lotto.exe rounds
-# its twips (a half pixel up).
-at_dpi() { echo "$((($1 * 15 * dpi + 720) / 1440))x$((($2 * 15 * dpi + 720) / 1440))"; }
+# at_dpi WxH: the size WxH of 96 dpi at the lane's DPI, rounded as lotto.exe rounds its twips
+# (a half pixel up).
+at_dpi() { echo "$(((${1%x*} * 15 * dpi + 720) / 1440))x$(((${1#*x} * 15 * dpi + 720) / 1440))"; }
 
-# shellcheck disable=SC2034 # for the scripts that source this
-main_size=$(at_dpi 492 501) help_size=$(at_dpi 491 474)
+# The windows' sizes at the lane's DPI, for the scripts that source this.
+main_size=$(at_dpi "$main_size") help_size=$(at_dpi "$help_size")
 
 # start_lotto: lotto.exe started as a user starts it, with its main window up.
 start_lotto()
@@ -54,7 +54,7 @@ start_lotto()
     lotto_status=
     wine "$lotto_exe" >"$lotto_log" 2>&1 </dev/null &
     lotto_pid=$!
-    expect_window "Lotto 2.0" "$main_size" 20
+    expect_window "$main_title" "$main_size" 20
 }
 
 # copy_from_focus FILE: selects the whole text of the control with the focus (Ctrl+A) and copies

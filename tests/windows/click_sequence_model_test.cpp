@@ -2,8 +2,8 @@
 // step checked against the model of what the program must show.
 #include "click_sequence_model.h"
 #include "clock_random_source.h"
+#include "expected_windows.h"
 #include "fake_session.h"
-#include "help_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(ClickSequenceModel, MatchesAfterEveryStepOfManySequences)
         Program program(screen, random);
         ASSERT_TRUE(program.start());
         FakeDriver driver(screen, program);
-        click_model::Model model(help1Description.controls[0].caption);
+        click_model::Model model(expected::helpText());
         for (int step = 0; step < longestSequence && model.window() != click_model::Window::Ended; ++step, ++steps) {
             const click_model::Step chosen = model.choose(choices);
             model.apply(chosen, driver.perform(chosen));

@@ -10,10 +10,14 @@
 
 namespace lotto {
 
-// The program on a recording toolkit, started, with scripted random values; one log holds what
-// it asked of the random source and of the toolkit, in order.
+// The program on a recording toolkit, started unless told not to, with scripted random values;
+// one log holds what it asked of the random source and of the toolkit, in order.
 struct FakeSession {
-    explicit FakeSession(std::deque<float> values = {}) : random(log, std::move(values)) { started = program.start(); }
+    explicit FakeSession(std::deque<float> values = {}, bool start = true) : random(log, std::move(values))
+    {
+        if (start)
+            started = program.start();
+    }
 
     // A click on control `name` of `window`, as a front end reports it.
     void click(WindowClass &window, std::string_view name) { window.click(window.control(name)); }

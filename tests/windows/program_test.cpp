@@ -1,6 +1,6 @@
 // Start-up, the switch between the windows, and the ways the program ends, on a recording toolkit.
+#include "expected_windows.h"
 #include "fake_session.h"
-#include "help_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(Program, BringsTheMainWindowBackEmpty)
     for (int position = 1; position <= 6; ++position)
         EXPECT_EQ(session.box(position), "") << "box " << position;
     session.click("HELP");
-    EXPECT_EQ(session.screen.text(session.program.help1(), "Text1"), help1Description.controls[0].caption);
+    EXPECT_EQ(session.screen.text(session.program.help1(), "Text1"), expected::helpText());
 }
 
 TEST(Program, CarriesTheRandomSequenceAcrossSwitches)

@@ -51,13 +51,13 @@ within 5 boxes_on_screen_differ "$session_dir/empty.png" "1 2 3 4 5 6" ||
     fail "expected a number in all six boxes after \"Draw ALL\"; boxes changed: ${seen:-none}"
 
 click "$main" HELP
-expect_window "LottoOrvel - HELP" 491x474
-expect_no_window "Lotto 2.0"
+expect_window "$help_title" "$help_size"
+expect_no_window "$main_title"
 
-click "$window" Back
-expect_window "Lotto 2.0" 492x501
+click "$window" Help1.Back
+expect_window "$main_title" "$main_size"
 main=$window
-expect_no_window "LottoOrvel - HELP"
+expect_no_window "$help_title"
 # A window loaded afresh: nothing of the earlier draw shows.
 within 5 boxes_on_screen_differ "$session_dir/empty.png" "" ||
     fail "expected six empty boxes in the main window after \"Main\"; boxes not empty: $seen"

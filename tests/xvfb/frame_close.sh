@@ -11,7 +11,7 @@ case $3 in
 main) ;;
 help)
     click "$window" HELP
-    expect_window "LottoOrvel - HELP" 491x474
+    expect_window "$help_title" "$help_size"
     ;;
 *) fail "expected main or help as the window to close, not \"$3\"" ;;
 esac

@@ -93,7 +93,7 @@ start_session()
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     env "${environment[@]}" "$lotto" >"$lotto_log" 2>&1 &
     lotto_pid=$!
-    expect_window "Lotto 2.0" "$(scaled "$scale" 492x501)" 20
+    expect_window "$main_title" "$(scaled "$scale" "$main_size")" 20
 }
 
 # scaled SCALE WxH: the size in device pixels of WxH layout pixels, rounded as Qt rounds.
