@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "page.h"
+#include "tab_order.h"
 #include "window_class.h"
 
 #include <emscripten.h>
@@ -53,7 +54,7 @@ void WebToolkit::load(WindowClass &window)
 void WebToolkit::show(WindowClass &window)
 {
     loadedOrFail(window, Operation::Show);
-    const auto focus = static_cast<int>(firstFocus(window.description()));
+    const auto focus = static_cast<int>(firstFocus(window.description().controls));
     if (!lotto_page_show_form(window.name(), focus))
         throw ToolkitFailure(Operation::Show, window.name());
 }

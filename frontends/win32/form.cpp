@@ -172,8 +172,7 @@ void Form::createControls(HINSTANCE instance)
         if (control.accessibleName)
             m_names.add(made, toWide(control.accessibleName));
     }
-    if (!order.empty())
-        m_focus = m_controls[order.front()];
+    m_focus = m_controls[firstFocus(controls)];
 }
 
 HFONT Form::fontOf(const Control &control)
