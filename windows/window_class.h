@@ -36,7 +36,8 @@ protected:
     WindowClass(const WindowDescription &description, Program &program);
     ~WindowClass() = default;
 
-    void onClick(std::string_view control, std::function<void()> handler);
+    // Control `control` (its place in the table, placeOf) runs `handler` when clicked.
+    void onClick(std::size_t control, std::function<void()> handler);
 
 private:
     friend class Program; // keeps m_loaded with what it asked the toolkit
