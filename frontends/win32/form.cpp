@@ -65,9 +65,19 @@ RECT placeOf(const Control &control, int dpi)
 
 } // namespace
 
+namespace {
+
+ATOM registered = 0; // the forms' window class, once registered
+
+} // namespace
+
+bool Form::isForm(HWND window)
+{
+    return registered && GetClassLongPtrW(window, GCW_ATOM) == registered;
+}
+
 ATOM Form::registeredClass(HINSTANCE instance)
 {
-    static ATOM registered = 0;
     if (registered)
         return registered;
     WNDCLASSEXW description{};

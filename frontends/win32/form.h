@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "control_subclass.h"
+#include "window_class.h"
 
 #include <windows.h>
 
@@ -14,7 +15,6 @@ namespace lotto {
 class BackgroundPicture;
 struct BackgroundRendering;
 class FormResources;
-class WindowClass;
 struct Control;
 struct WindowDescription;
 
@@ -22,7 +22,7 @@ struct WindowDescription;
 // DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
 // it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
 // go to the window class.
-class Form {
+class Form final : public OnScreenWindow {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
     // the call that failed.
@@ -30,7 +30,9 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    ~Form(); // destroys the window if it is still there
+    ~Form() override; // destroys the window if it is still there
+    // Whether `window` is the window of a Form.
+    static bool isForm(HWND window);
     HWND handle() const { return m_handle; }
     // The control at place `control` of the table.
     HWND control(std::size_t control) const { return m_controls.at(control); }

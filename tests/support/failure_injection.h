@@ -16,7 +16,7 @@ public:
     // The next call of `operation` throws ToolkitFailure instead of doing anything.
     void failNext(Operation operation) { m_failNext = operation; }
 
-    void load(WindowClass &window) override;
+    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;
     void show(WindowClass &window) override;
     void hide(WindowClass &window) override;
     void unload(WindowClass &window) override;
