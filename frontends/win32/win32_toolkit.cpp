@@ -46,7 +46,7 @@ std::unique_ptr<OnScreenWindow> Win32Toolkit::load(WindowClass &window)
 
 void Win32Toolkit::show(WindowClass &window)
 {
-    HWND form = formOf(window).handle();
+    HWND form = formOf(window).window();
     ShowWindow(form, SW_SHOW);
     if (!IsWindowVisible(form))
         throw ToolkitFailure(Operation::Show, window.name());
@@ -54,7 +54,7 @@ void Win32Toolkit::show(WindowClass &window)
 
 void Win32Toolkit::hide(WindowClass &window)
 {
-    HWND form = formOf(window).handle();
+    HWND form = formOf(window).window();
     ShowWindow(form, SW_HIDE);
     if (IsWindowVisible(form))
         throw ToolkitFailure(Operation::Hide, window.name());
@@ -72,15 +72,15 @@ void Win32Toolkit::setText(WindowClass &window, std::size_t control, std::string
     if (box.kind != Kind::NumberBox)
         throw ToolkitFailure(Operation::SetText, box.name, "no such box");
     const std::wstring shown = toWide(text);
-    HWND handle = formOf(window).control(control);
+    HWND edit = formOf(window).control(control);
     // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
     // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
     // dropped. Each of those makes the box lay its text out again in its face, and under wine
     // every layout selects the face into a device context, which costs more there than the
     // setting itself.
-    SendMessageW(handle, EM_SETSEL, 0, -1);
-    SendMessageW(handle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
-    if (textOf(handle) != shown)
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+    if (textOf(edit) != shown)
         throw ToolkitFailure(Operation::SetText, box.name);
 }
 
@@ -109,11 +109,11 @@ int Win32Toolkit::run()
             return static_cast<int>(message.wParam);
         if (got == -1)
             return EXIT_FAILURE;
-        handle(message);
+        dispatch(message);
     }
 }
 
-void Win32Toolkit::handle(MSG &message)
+void Win32Toolkit::dispatch(MSG &message)
 {
     m_unloaded.clear();
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

@@ -24,8 +24,8 @@ public:
 
     // Handles messages until the program ends; returns the status it ended with.
     int run();
-    // One message, as the loop handles it: Tab and the other dialog keys, then the window.
-    void handle(MSG &message);
+    // One message, as the loop dispatches it: Tab and the other dialog keys, then the window.
+    void dispatch(MSG &message);
 
     // A Form made from the window's table, not yet visible.
     std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;

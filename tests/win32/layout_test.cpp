@@ -59,22 +59,22 @@ protected:
     void expectWindow(const Form &form, const wchar_t *caption, int width, int height)
     {
         EXPECT_EQ(form.dpi(), lanesDpi()) << "the window did not get the lane's DPI";
-        EXPECT_EQ(textOf(form.handle()), caption);
+        EXPECT_EQ(textOf(form.window()), caption);
         RECT client{};
-        GetClientRect(form.handle(), &client);
+        GetClientRect(form.window(), &client);
         EXPECT_EQ(client.right, scaled(width));
         EXPECT_EQ(client.bottom, scaled(height));
-        const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.handle(), GWL_STYLE));
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.window(), GWL_STYLE));
         for (const DWORD part : {DWORD{WS_CAPTION}, DWORD{WS_THICKFRAME}, DWORD{WS_SYSMENU}, DWORD{WS_MINIMIZEBOX},
                                  DWORD{WS_MAXIMIZEBOX}})
             EXPECT_EQ(style & part, part) << "frame style " << std::hex << part;
-        EXPECT_EQ(GetWindow(form.handle(), GW_OWNER), nullptr); // modeless, without an owner
+        EXPECT_EQ(GetWindow(form.window(), GW_OWNER), nullptr); // modeless, without an owner
     }
 
     void expectControls(std::span<const PixelPlace> places)
     {
         const WindowClass &window = m_session.loadedWindow();
-        HWND form = m_session.form(window)->handle();
+        HWND form = m_session.form(window)->window();
         for (const PixelPlace &expected : places) {
             SCOPED_TRACE(expected.name);
             const RECT at = placeIn(form, m_session.control(expected.name));
