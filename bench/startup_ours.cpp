@@ -1,4 +1,4 @@
-// Lotto 2.0 started as app/main.cpp starts it, ending at the main window's first frame.
+// Lotto 2.0 started as frontends/qt/main.cpp starts it, ending at the main window's first frame.
 #include "first_frame_exit.h"
 #include "lotto.h"
 #include "main_window_layout.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -35,20 +36,18 @@ public:
 
     result_type operator()()
     {
-        const std::uint32_t result = rotateLeft(m_state[1] * 5, 7) * 9;
+        const std::uint32_t result = std::rotl(m_state[1] * 5, 7) * 9;
         const std::uint32_t t = m_state[1] << 9;
         m_state[2] ^= m_state[0];
         m_state[3] ^= m_state[1];
         m_state[1] ^= m_state[2];
         m_state[0] ^= m_state[3];
         m_state[2] ^= t;
-        m_state[3] = rotateLeft(m_state[3], 11);
+        m_state[3] = std::rotl(m_state[3], 11);
         return result;
     }
 
 private:
-    static constexpr std::uint32_t rotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
     std::array<std::uint32_t, 4> m_state{};
 };
 

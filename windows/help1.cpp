@@ -7,7 +7,7 @@ namespace lotto {
 
 Help1::Help1(Program &program) : WindowClass(help1Description, program)
 {
-    onClick("Back", [&program] { program.switchWindows(program.help1(), program.lottoOrvel()); });
+    onClick(placeOf(help1Controls, "Back"), [&program] { program.switchWindows(program.help1(), program.lottoOrvel()); });
 }
 
 } // namespace lotto

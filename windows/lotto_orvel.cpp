@@ -9,21 +9,35 @@
 
 namespace lotto {
 
+namespace {
+
+consteval std::size_t place(std::string_view name) { return placeOf(lottoOrvelControls, name); }
+
+// Box n is Text<n>, and Cmd<n> under it draws into it alone.
+constexpr std::array<std::size_t, boxCount> boxes = {
+    place("Text1"), place("Text2"), place("Text3"), place("Text4"), place("Text5"), place("Text6"),
+};
+constexpr std::array<std::size_t, boxCount> drawButtons = {
+    place("Cmd1"), place("Cmd2"), place("Cmd3"), place("Cmd4"), place("Cmd5"), place("Cmd6"),
+};
+
+} // namespace
+
 LottoOrvel::LottoOrvel(Program &program, Toolkit &toolkit, RandomSource &random)
     : WindowClass(lottoOrvelDescription, program), m_toolkit(toolkit)
 {
-    // Box n is Text<n>, and Cmd<n> under it draws into it alone.
-    static constexpr std::array<std::string_view, 6> boxNames = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-    static constexpr std::array<std::string_view, 6> drawButtonNames = {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6"};
-    for (int position = 1; position <= boxCount; ++position) {
-        const auto index = static_cast<std::size_t>(position - 1);
-        m_boxes[index] = control(boxNames[index]);
-        onClick(drawButtonNames[index], [this, &random, position] { drawInto(position, random, *this); });
-    }
-    onClick("Drawall", [this, &random] { drawAll(random, *this); });
-    onClick("Clearall", [this] { clearAll(*this); });
-    onClick("HELP", [&program] { program.switchWindows(program.lottoOrvel(), program.help1()); });
-    onClick("End", [&program] { program.end(); });
+    for (int position = 1; position <= boxCount; ++position)
+        onClick(drawButtons[static_cast<std::size_t>(position - 1)],
+                [this, &random, position] { drawInto(position, random, *this); });
+    onClick(place("Drawall"), [this, &random] { drawAll(random, *this); });
+    onClick(place("Clearall"), [this] { clearAll(*this); });
+    onClick(place("HELP"), [&program] { program.switchWindows(program.lottoOrvel(), program.help1()); });
+    onClick(place("End"), [&program] { program.end(); });
+}
+
+std::size_t LottoOrvel::box(int position) const
+{
+    return boxes.at(static_cast<std::size_t>(position - 1));
 }
 
 void LottoOrvel::setBoxText(int position, const std::string &text)

@@ -3,8 +3,8 @@
 #include "box_sink.h"
 #include "window_class.h"
 
-#include <array>
 #include <cstddef>
+#include <string>
 
 namespace lotto {
 
@@ -22,11 +22,10 @@ public:
     void setBoxText(int position, const std::string &text) override;
 
     // The place of number box `position` in the window's table.
-    std::size_t box(int position) const { return m_boxes.at(static_cast<std::size_t>(position - 1)); }
+    std::size_t box(int position) const;
 
 private:
     Toolkit &m_toolkit;
-    std::array<std::size_t, 6> m_boxes{};
 };
 
 } // namespace lotto

@@ -65,13 +65,14 @@ void Program::closeThroughFrame(WindowClass &window)
 
 void Program::load(WindowClass &window)
 {
-    m_toolkit.load(window);
+    window.m_onScreen = m_toolkit.load(window);
     window.m_loaded = true;
 }
 
 void Program::unload(WindowClass &window)
 {
     m_toolkit.unload(window);
+    window.m_onScreen.reset();
     window.m_loaded = false;
 }
 

@@ -3,8 +3,10 @@
 // How the program fits together, whatever toolkit draws it:
 // - Program owns the two window classes, LottoOrvel (main) and Help1 (help), for the whole run.
 //   Each is built from its table (main_window_layout.h, help_window_layout.h) by a front end
-//   (frontends/qt, frontends/win32), which carries out the Toolkit operations (toolkit.h) and
-//   knows nothing of what the clicks mean.
+//   (frontends/qt, frontends/win32, frontends/web, each with its program's main.cpp), which
+//   carries out the Toolkit operations (toolkit.h) and knows nothing of what the clicks mean.
+// - Program loads and unloads; a loaded window class holds the form its front end made of it
+//   (WindowClass::onScreen), so a front end keeps no list of loaded windows.
 // - A front end reports a click as WindowClass::click with the control's place in the table;
 //   the window class runs that control's handler through Program::run. LottoOrvel's handlers
 //   run the draw rules (draw/), which write the boxes through LottoOrvel::setBoxText, that is

@@ -1,25 +1,30 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace lotto {
 
+class OnScreenWindow;
 class WindowClass;
 
 // What a front end does for the program: the windowing operations, each with the one effect the
 // program relies on. A front end reports back through WindowClass::click and
-// WindowClass::closeThroughFrame; nothing of its own types comes through here.
+// WindowClass::closeThroughFrame; nothing of its own types comes through here. The program asks
+// to load only a window that is not loaded, and everything else only of a loaded one, so a toolkit
+// finds a window's form where its load left it (WindowClass::onScreen) without checking.
 class Toolkit {
 public:
     enum class Operation { Load, Show, Hide, Unload, SetText };
 
     virtual ~Toolkit() = default;
 
-    // The window's on-screen window and controls exist afresh from its description, not yet visible.
-    virtual void load(WindowClass &window) = 0;
+    // The window's on-screen window and controls exist afresh from its description, not yet
+    // visible. What is returned the window class holds until Unload.
+    virtual std::unique_ptr<OnScreenWindow> load(WindowClass &window) = 0;
     // The loaded window is visible: modeless, without an owner.
     virtual void show(WindowClass &window) = 0;
     // The window is off the screen and stays loaded.

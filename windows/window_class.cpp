@@ -32,9 +32,9 @@ void WindowClass::closeThroughFrame()
     m_program.closeThroughFrame(*this);
 }
 
-void WindowClass::onClick(std::string_view control, std::function<void()> handler)
+void WindowClass::onClick(std::size_t control, std::function<void()> handler)
 {
-    m_clickHandlers[this->control(control)] = std::move(handler);
+    m_clickHandlers.at(control) = std::move(handler);
 }
 
 } // namespace lotto

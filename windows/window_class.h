@@ -4,12 +4,21 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace lotto {
 
 class Program;
+
+// What a front end makes of a window at Load: its window and controls on the screen, of the front
+// end's own type. The window class holds it while it is loaded, so that a toolkit finds a
+// window's form there and keeps no list of its own.
+class OnScreenWindow {
+public:
+    virtual ~OnScreenWindow() = default;
+};
 
 // A window class with its single instance: the instance lives for the whole run, while its
 // on-screen window and controls exist only between Load and Unload.
@@ -21,6 +30,14 @@ public:
     const WindowDescription &description() const { return m_description; }
     const char *name() const { return m_description.name; }
     bool isLoaded() const { return m_loaded; }
+
+    // For the toolkit: what its load made of the window, while the window is loaded; null
+    // otherwise, or where the toolkit made nothing to keep.
+    OnScreenWindow *onScreen() const { return m_onScreen.get(); }
+    // For the toolkit, at Unload: the on-screen window taken back, for the toolkit to free once
+    // nothing of it runs any more (a window unloads from its own button's handler). What the
+    // toolkit leaves is freed as soon as Unload is done.
+    std::unique_ptr<OnScreenWindow> takeOnScreen() { return std::move(m_onScreen); }
 
     // The place of the control called `name` in the window's table; throws std::out_of_range
     // for a name the table does not have.
@@ -36,14 +53,16 @@ protected:
     WindowClass(const WindowDescription &description, Program &program);
     ~WindowClass() = default;
 
-    void onClick(std::string_view control, std::function<void()> handler);
+    // Control `control` (its place in the table, placeOf) runs `handler` when clicked.
+    void onClick(std::size_t control, std::function<void()> handler);
 
 private:
-    friend class Program; // keeps m_loaded with what it asked the toolkit
+    friend class Program; // keeps m_loaded and m_onScreen with what it asked the toolkit
 
     const WindowDescription &m_description;
     Program &m_program;
     std::vector<std::function<void()>> m_clickHandlers; // by place in the table; empty: no handler
+    std::unique_ptr<OnScreenWindow> m_onScreen;
     bool m_loaded = false;
 };
 

@@ -38,6 +38,16 @@ struct Control {
     const char *accessibleName = nullptr; // none: the caption
 };
 
+// The place of the control called `name` in `controls`, worked out as the program is built: a
+// name the table does not have does not build.
+consteval std::size_t placeOf(std::span<const Control> controls, std::string_view name)
+{
+    for (std::size_t place = 0; place < controls.size(); ++place)
+        if (std::string_view(controls[place].name) == name)
+            return place;
+    throw "no control of that name"; // not a constant expression, so a compile error
+}
+
 struct WindowDescription {
     const char *name;
     const char *caption;

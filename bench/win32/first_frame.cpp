@@ -23,13 +23,13 @@ void reportPeakMemory()
 
 } // namespace
 
-bool untilPainted(HWND window, const std::function<void(MSG &)> &handle, std::chrono::milliseconds limit)
+bool untilPainted(HWND window, const std::function<void(MSG &)> &dispatch, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            handle(message);
+            dispatch(message);
         // WM_PAINT comes only once the queue is otherwise empty, so none is waiting now unless
         // some window still has something to paint.
         if (IsWindowVisible(window) && !(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT)) {
@@ -44,9 +44,9 @@ bool untilPainted(HWND window, const std::function<void(MSG &)> &handle, std::ch
     }
 }
 
-void exitAtFirstFrame(HWND window, const std::function<void(MSG &)> &handle)
+void exitAtFirstFrame(HWND window, const std::function<void(MSG &)> &dispatch)
 {
-    const bool painted = window && untilPainted(window, handle);
+    const bool painted = window && untilPainted(window, dispatch);
     if (painted)
         reportPeakMemory();
     else

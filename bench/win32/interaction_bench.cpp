@@ -43,10 +43,10 @@ bool switching(Lotto &lotto)
 {
     Win32Toolkit &toolkit = lotto.toolkit();
     const Program &program = lotto.program();
-    const auto handle = [&](MSG &message) { toolkit.handle(message); };
+    const auto dispatch = [&](MSG &message) { toolkit.dispatch(message); };
     const auto click = [&](const WindowClass &from, const char *button, const WindowClass &to) {
         SendMessageW(toolkit.form(from)->control(from.control(button)), BM_CLICK, 0, 0);
-        return untilPainted(toolkit.form(to)->handle(), handle);
+        return untilPainted(toolkit.form(to)->window(), dispatch);
     };
     const auto ours = [&] {
         return click(program.lottoOrvel(), "HELP", program.help1()) && click(program.help1(), "Back", program.lottoOrvel());
@@ -110,8 +110,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     Lotto lotto(instance);
     const bool started = lotto.program().start() &&
-                         untilPainted(lotto.toolkit().form(lotto.program().lottoOrvel())->handle(),
-                                      [&](MSG &message) { lotto.toolkit().handle(message); });
+                         untilPainted(lotto.toolkit().form(lotto.program().lottoOrvel())->window(),
+                                      [&](MSG &message) { lotto.toolkit().dispatch(message); });
     if (!started || !switching(lotto) || !click(lotto)) {
         std::fprintf(stderr, "a window drew no frame\n");
         return EXIT_FAILURE;

@@ -42,7 +42,7 @@ echo "Start-up: $rounds runs of each program, interleaved, under wine" >&2
 echo "Switching and clicks, in process" >&2
 bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/interaction_bench.exe" >"$work/in_process.txt" ||
     { cat "$work/in_process.txt" >&2; exit 1; }
-exe_size=$(stat -c %s "$build/app/lotto.exe")
+exe_size=$(stat -c %s "$build/frontends/win32/lotto.exe")
 
 # The table's program from a file of the run's: a root such as scripts/test-on-debian makes may
 # have no /dev/stdin.

@@ -11,5 +11,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     Lotto lotto(instance);
     const Form *main = lotto.program().start() ? lotto.toolkit().form(lotto.program().lottoOrvel()) : nullptr;
-    exitAtFirstFrame(main ? main->handle() : nullptr, [&](MSG &message) { lotto.toolkit().handle(message); });
+    exitAtFirstFrame(main ? main->window() : nullptr, [&](MSG &message) { lotto.toolkit().dispatch(message); });
 }

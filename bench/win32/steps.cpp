@@ -45,7 +45,7 @@ struct Steps {
     bool ourSwitch(const WindowClass &from, const char *button, const WindowClass &to)
     {
         SendMessageW(toolkit().form(from)->control(from.control(button)), BM_CLICK, 0, 0);
-        return untilPainted(toolkit().form(to)->handle(), [&](MSG &message) { toolkit().handle(message); });
+        return untilPainted(toolkit().form(to)->window(), [&](MSG &message) { toolkit().dispatch(message); });
     }
     bool bareSwitch(const WindowDescription &to)
     {
@@ -104,7 +104,7 @@ void times(Steps &steps)
     for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
         SendMessageW(steps.ourControl(box), WM_SETFONT, 0, FALSE);
     timeTurns("click_system_font", clicks, [&] { steps.ourClick(); }, [&] { steps.bareClick(); });
-    HWND window = steps.mainForm().handle();
+    HWND window = steps.mainForm().window();
     timeTurns("server_call", clicks, [&] { GetPropW(window, L"lotto-step"); }, [] {});
 }
 
@@ -149,7 +149,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
     Lotto lotto(instance);
     Steps steps{lotto};
     const bool started = lotto.program().start() &&
-                         untilPainted(steps.mainForm().handle(), [&](MSG &message) { lotto.toolkit().handle(message); });
+                         untilPainted(steps.mainForm().window(), [&](MSG &message) { lotto.toolkit().dispatch(message); });
     steps.bareWindow = makeBareWindow(lottoOrvelDescription, bareLeft);
     if (!started || !steps.bareWindow || !untilPainted(steps.bareWindow, handleBare)) {
         std::fprintf(stderr, "a window drew no frame\n");

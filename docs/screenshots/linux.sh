@@ -3,11 +3,11 @@
 # docs/screenshots/linux.sh [LOTTO]: makes the README's pictures of the Linux program again,
 # docs/main-window.png (after a "Draw ALL", so that numbers show) and docs/help-window.png, each
 # the window's client area, on a virtual X server as the tests use it. LOTTO defaults to the debug
-# build, build/default/app/lotto.
+# build, build/default/frontends/qt/lotto.
 root=$(cd "$(dirname "$0")/../.." && pwd)
 docs=$root/docs
 source "$root/tests/xvfb/xvfb_session.sh"
-start_session "${1:-$root/build/default/app/lotto}"
+start_session "${1:-$root/build/default/frontends/qt/lotto}"
 
 # shoot WINDOW FILE: once the pointer is off every window and the screen has settled.
 shoot()

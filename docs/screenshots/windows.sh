@@ -9,7 +9,7 @@ wine_tests=$root/tests/win32
 build=$(cd "${1:-$root/build/windows}" && pwd)
 lane=$(mktemp -d "${TMPDIR:-/tmp}/lotto-screenshots.XXXXXX")
 bash "$wine_tests/wine_lane.sh" start "$lane" 96 "$build/tools" || exit 1
-set -- "$lane" "$build/app/lotto.exe" "$build/tools"
+set -- "$lane" "$build/frontends/win32/lotto.exe" "$build/tools"
 source "$wine_tests/wine_session.sh"
 trap 'end_session; bash "$wine_tests/wine_lane.sh" stop "$lane"; rm -rf "$lane"' EXIT
 

@@ -109,8 +109,7 @@ Form::Form(WindowClass &window) : m_description(window.description()), m_window(
     const std::vector<std::size_t> order = tabOrder(m_description.controls);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(m_controls[order[i - 1]], m_controls[order[i]]);
-    if (!order.empty())
-        m_controls[order.front()]->setFocus();
+    m_controls[firstFocus(m_description.controls)]->setFocus();
 }
 
 QLineEdit *Form::numberBox(std::size_t control) const

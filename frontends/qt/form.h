@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_class.h"
+
 #include <QWidget>
 
 #include <cstddef>
@@ -11,13 +13,12 @@ class QLineEdit;
 
 namespace lotto {
 
-class WindowClass;
 struct WindowDescription;
 
 // The on-screen window of one window class and its controls, built from the class's table.
 // Resizing moves and scales nothing: every control keeps the place the table gives it. Clicks
 // and a close through the frame go to the window class.
-class Form final : public QWidget {
+class Form final : public QWidget, public OnScreenWindow {
     Q_OBJECT
 
 public:

@@ -15,47 +15,29 @@ QtToolkit::QtToolkit()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-QtToolkit::~QtToolkit()
+namespace {
+
+// Every window this toolkit is asked about is loaded, with the form its load made.
+Form &formOf(const WindowClass &window)
 {
-    for (auto &[window, form] : m_forms)
-        delete form;
+    return static_cast<Form &>(*window.onScreen());
 }
 
-QPointer<Form> &QtToolkit::slot(const WindowClass &window)
-{
-    for (auto &[owner, form] : m_forms)
-        if (owner == &window)
-            return form;
-    return m_forms.emplace_back(&window, nullptr).second;
-}
+} // namespace
 
 Form *QtToolkit::form(const WindowClass &window) const
 {
-    for (const auto &[owner, form] : m_forms)
-        if (owner == &window)
-            return form;
-    return nullptr;
+    return static_cast<Form *>(window.onScreen());
 }
 
-Form &QtToolkit::loadedForm(const WindowClass &window, Operation operation)
+std::unique_ptr<OnScreenWindow> QtToolkit::load(WindowClass &window)
 {
-    Form *loaded = slot(window);
-    if (!loaded)
-        throw ToolkitFailure(operation, window.name(), "not loaded");
-    return *loaded;
-}
-
-void QtToolkit::load(WindowClass &window)
-{
-    QPointer<Form> &form = slot(window);
-    if (form)
-        throw ToolkitFailure(Operation::Load, window.name(), "already loaded");
-    form = new Form(window);
+    return std::make_unique<Form>(window);
 }
 
 void QtToolkit::show(WindowClass &window)
 {
-    Form &form = loadedForm(window, Operation::Show);
+    Form &form = formOf(window);
     form.show();
     if (!form.isVisible())
         throw ToolkitFailure(Operation::Show, window.name());
@@ -63,7 +45,7 @@ void QtToolkit::show(WindowClass &window)
 
 void QtToolkit::hide(WindowClass &window)
 {
-    Form &form = loadedForm(window, Operation::Hide);
+    Form &form = formOf(window);
     form.hide();
     if (form.isVisible())
         throw ToolkitFailure(Operation::Hide, window.name());
@@ -71,17 +53,17 @@ void QtToolkit::hide(WindowClass &window)
 
 void QtToolkit::unload(WindowClass &window)
 {
-    loadedForm(window, Operation::Unload).unload();
-    slot(window) = nullptr;
+    formOf(window).unload();
+    // The form frees itself once the current event ends: it may be one of its buttons' click.
+    static_cast<void>(window.takeOnScreen().release());
 }
 
 void QtToolkit::setText(WindowClass &window, std::size_t control, std::string_view text)
 {
     const char *name = window.description().controls[control].name;
-    Form *form = slot(window);
-    QLineEdit *box = form ? form->numberBox(control) : nullptr;
+    QLineEdit *box = formOf(window).numberBox(control);
     if (!box)
-        throw ToolkitFailure(Operation::SetText, name, "no such box loaded");
+        throw ToolkitFailure(Operation::SetText, name, "no such box");
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     box->setText(shown);
     if (box->text() != shown)

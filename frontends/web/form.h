@@ -2,16 +2,11 @@
 
 #include "window_description.h"
 
-#include <cstddef>
-
 namespace lotto {
 
 // The form of one window on the page, hidden, its controls from its table (markup.h); the main
 // window's form that the page was served with, the first time it loads. Clicks come back as
 // lotto_click(`form`, place).
 void addForm(const WindowDescription &description, int form);
-
-// The place of the control the window opens with the focus in.
-std::size_t firstFocus(const WindowDescription &description);
 
 } // namespace lotto

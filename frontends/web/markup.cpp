@@ -1,12 +1,10 @@
 #include "markup.h"
 
 #include "fonts.h"
+#include "tab_order.h"
 #include "twips.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <numeric>
-#include <vector>
 
 namespace lotto {
 
@@ -39,16 +37,6 @@ std::string cssColour(const Rgb &rgb)
     return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " + std::to_string(rgb.blue) + ")";
 }
 
-std::vector<std::size_t> pageOrder(const WindowDescription &description)
-{
-    std::vector<std::size_t> order(description.controls.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return description.controls[a].focusOrder < description.controls[b].focusOrder;
-    });
-    return order;
-}
-
 std::string controlMarkup(const Control &control, std::size_t place, bool served)
 {
     std::string names = " data-name=\"" + escaped(control.name) + "\" data-place=\"" + std::to_string(place) + "\"";
@@ -72,8 +60,9 @@ std::string markupOf(const WindowDescription &description, bool served)
 {
     std::string markup = "<h1 id=\"" + escaped(description.name) + "-caption\" class=\"caption\">" +
                          escaped(description.caption) + "</h1>\n";
-    for (const std::size_t place : pageOrder(description))
-        markup += controlMarkup(description.controls[place], place, served) + "\n";
+    for (const std::size_t place : readingOrder(description.controls))
+        markup += controlMarkup(description.controls[place], place, served) + "
+";
     return markup;
 }
 

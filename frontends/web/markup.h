@@ -11,8 +11,8 @@ namespace lotto {
 // writes both into the site (the main window's markup into index.html, so that the browser
 // paints the window with the page, before the module takes it over).
 
-// The caption as a heading, then every control in the page's order: their focus order, labels
-// among them, so that Tab and a screen reader's reading go alike. Each control says its name
+// The caption as a heading, then every control in the window's reading order (tab_order.h), so
+// that Tab and a screen reader's reading go alike. Each control says its name
 // (data-name) and its place in the table (data-place).
 std::string formMarkup(const WindowDescription &description);
 // The same, as index.html holds it: its buttons disabled, and so read, until the page's script

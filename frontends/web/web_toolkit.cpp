@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "page.h"
+#include "tab_order.h"
 #include "window_class.h"
 
 #include <emscripten.h>
@@ -15,6 +16,12 @@ namespace {
 
 WebToolkit *pageToolkit = nullptr;
 
+// A loaded window's form on the page, by the number it was given at its load.
+struct PageForm final : OnScreenWindow {
+    explicit PageForm(int number) : number(number) {}
+    int number;
+};
+
 } // namespace
 
 WebToolkit::WebToolkit()
@@ -27,58 +34,39 @@ WebToolkit::~WebToolkit()
     pageToolkit = nullptr;
 }
 
-const WebToolkit::Loaded *WebToolkit::loaded(const WindowClass &window) const
+std::unique_ptr<OnScreenWindow> WebToolkit::load(WindowClass &window)
 {
-    const auto found = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const Loaded &one) { return one.window == &window; });
-    return found == m_loaded.end() ? nullptr : &*found;
-}
-
-const WebToolkit::Loaded &WebToolkit::loadedOrFail(const WindowClass &window, Operation operation) const
-{
-    const Loaded *form = loaded(window);
-    if (!form)
-        throw ToolkitFailure(operation, window.name(), "not loaded");
-    return *form;
-}
-
-void WebToolkit::load(WindowClass &window)
-{
-    if (loaded(window))
-        throw ToolkitFailure(Operation::Load, window.name(), "already loaded");
-    const int form = m_nextForm++;
-    addForm(window.description(), form);
-    m_loaded.push_back({&window, form});
+    const int number = m_nextForm++;
+    addForm(window.description(), number);
+    if (std::find(m_windows.begin(), m_windows.end(), &window) == m_windows.end())
+        m_windows.push_back(&window);
+    return std::make_unique<PageForm>(number);
 }
 
 void WebToolkit::show(WindowClass &window)
 {
-    loadedOrFail(window, Operation::Show);
-    const auto focus = static_cast<int>(firstFocus(window.description()));
+    const auto focus = static_cast<int>(firstFocus(window.description().controls));
     if (!lotto_page_show_form(window.name(), focus))
         throw ToolkitFailure(Operation::Show, window.name());
 }
 
 void WebToolkit::hide(WindowClass &window)
 {
-    loadedOrFail(window, Operation::Hide);
     if (!lotto_page_hide_form(window.name()))
         throw ToolkitFailure(Operation::Hide, window.name());
 }
 
 void WebToolkit::unload(WindowClass &window)
 {
-    const Loaded &form = loadedOrFail(window, Operation::Unload);
-    const bool gone = lotto_page_remove_form(window.name());
-    m_loaded.erase(m_loaded.begin() + (&form - m_loaded.data()));
-    if (!gone)
+    if (!lotto_page_remove_form(window.name()))
         throw ToolkitFailure(Operation::Unload, window.name());
 }
 
 void WebToolkit::setText(WindowClass &window, std::size_t control, std::string_view text)
 {
     const Control &box = window.description().controls[control];
-    if (!loaded(window) || box.kind != Kind::NumberBox)
-        throw ToolkitFailure(Operation::SetText, box.name, "no such box loaded");
+    if (box.kind != Kind::NumberBox)
+        throw ToolkitFailure(Operation::SetText, box.name, "no such box");
     if (!lotto_page_set_value(window.name(), static_cast<int>(control), std::string(text).c_str()))
         throw ToolkitFailure(Operation::SetText, box.name);
 }
@@ -90,7 +78,7 @@ void WebToolkit::tellFailure(const std::string &message)
 
 void WebToolkit::end(int status)
 {
-    m_loaded.clear();
+    m_windows.clear();
     lotto_page_end(status);
 }
 
@@ -98,10 +86,13 @@ void WebToolkit::click(int form, std::size_t control)
 {
     if (!pageToolkit)
         return;
-    const std::vector<Loaded> &forms = pageToolkit->m_loaded;
-    const auto found = std::find_if(forms.begin(), forms.end(), [&](const Loaded &one) { return one.form == form; });
-    if (found != forms.end())
-        found->window->click(control);
+    const std::vector<WindowClass *> &windows = pageToolkit->m_windows;
+    const auto found = std::find_if(windows.begin(), windows.end(), [&](const WindowClass *window) {
+        const auto *onPage = static_cast<const PageForm *>(window->onScreen());
+        return onPage && onPage->number == form;
+    });
+    if (found != windows.end())
+        (*found)->click(control);
 }
 
 } // namespace lotto

@@ -16,7 +16,7 @@ public:
     WebToolkit(const WebToolkit &) = delete;
     WebToolkit &operator=(const WebToolkit &) = delete;
 
-    void load(WindowClass &window) override;
+    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;
     // Shows the form, the focus where the window opens with it.
     void show(WindowClass &window) override;
     void hide(WindowClass &window) override;
@@ -33,15 +33,9 @@ public:
     static void click(int form, std::size_t control);
 
 private:
-    struct Loaded {
-        WindowClass *window;
-        int form;
-    };
-
-    const Loaded *loaded(const WindowClass &window) const;
-    const Loaded &loadedOrFail(const WindowClass &window, Operation operation) const;
-
-    std::vector<Loaded> m_loaded;
+    // The window classes that have had a form on the page, loaded now or not: a click names its
+    // form by number, and the form is its window class's while that holds it.
+    std::vector<WindowClass *> m_windows;
     int m_nextForm = 1;
 };
 

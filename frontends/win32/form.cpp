@@ -65,9 +65,19 @@ RECT placeOf(const Control &control, int dpi)
 
 } // namespace
 
+namespace {
+
+ATOM registered = 0; // the forms' window class, once registered
+
+} // namespace
+
+bool Form::isForm(HWND window)
+{
+    return registered && GetClassLongPtrW(window, GCW_ATOM) == registered;
+}
+
 ATOM Form::registeredClass(HINSTANCE instance)
 {
-    static ATOM registered = 0;
     if (registered)
         return registered;
     WNDCLASSEXW description{};
@@ -91,7 +101,7 @@ ATOM Form::registeredClass(HINSTANCE instance)
 }
 
 Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
-    : m_window(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
+    : m_windowClass(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
 {
     try {
         const ATOM formClass = registeredClass(instance);
@@ -101,13 +111,13 @@ Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
         // other than the system said, is corrected once made.
         const int expectedDpi = systemDpi();
         const SIZE outer = outerSize(clientSize(m_description, expectedDpi), windowStyle, 0, expectedDpi);
-        m_handle = CreateWindowExW(0, MAKEINTATOM(formClass), caption.c_str(), windowStyle, CW_USEDEFAULT,
+        m_window = CreateWindowExW(0, MAKEINTATOM(formClass), caption.c_str(), windowStyle, CW_USEDEFAULT,
                                    CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance, this);
-        if (!m_handle)
+        if (!m_window)
             throw std::runtime_error(lastError("CreateWindowExW"));
-        if (textOf(m_handle) != caption)
+        if (textOf(m_window) != caption)
             throw std::runtime_error("the window does not show its caption");
-        m_dpi = dpiOf(m_handle);
+        m_dpi = dpiOf(m_window);
         m_picture = &resources.picture(m_dpi);
         fitClientArea();
         createControls(instance);
@@ -124,12 +134,12 @@ Form::~Form()
 
 void Form::destroy()
 {
-    if (!m_handle)
+    if (!m_window)
         return;
     // Detached first: nothing of this object is used by the messages the destruction sends.
-    SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
-    DestroyWindow(m_handle);
-    m_handle = nullptr;
+    SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+    DestroyWindow(m_window);
+    m_window = nullptr;
 }
 
 void Form::createControls(HINSTANCE instance)
@@ -152,7 +162,7 @@ void Form::createControls(HINSTANCE instance)
         // given its text once it has its font, so that the help text is laid out once.
         HWND made = CreateWindowExW(kind.exStyle, kind.className, editBox ? L"" : caption.c_str(),
                                     WS_CHILD | WS_VISIBLE | kind.style, at.left, at.top, at.right - at.left,
-                                    at.bottom - at.top, m_handle,
+                                    at.bottom - at.top, m_window,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + place)), instance, nullptr);
         if (!made)
             throw std::runtime_error(lastError(std::string("CreateWindowExW for ") + control.name));
@@ -172,8 +182,7 @@ void Form::createControls(HINSTANCE instance)
         if (control.accessibleName)
             m_names.add(made, toWide(control.accessibleName));
     }
-    if (!order.empty())
-        m_focus = m_controls[order.front()];
+    m_focus = m_controls[firstFocus(controls)];
 }
 
 HFONT Form::fontOf(const Control &control)
@@ -189,11 +198,11 @@ void Form::fitClientArea()
     const SIZE wanted = clientSize(m_description, m_dpi);
     for (int attempt = 0; attempt < 2; ++attempt) {
         RECT client{}, frame{};
-        if (!GetClientRect(m_handle, &client) || !GetWindowRect(m_handle, &frame))
+        if (!GetClientRect(m_window, &client) || !GetWindowRect(m_window, &frame))
             throw std::runtime_error(lastError("GetClientRect"));
         if (client.right == wanted.cx && client.bottom == wanted.cy)
             return;
-        if (!SetWindowPos(m_handle, nullptr, 0, 0, frame.right - frame.left + wanted.cx - client.right,
+        if (!SetWindowPos(m_window, nullptr, 0, 0, frame.right - frame.left + wanted.cx - client.right,
                           frame.bottom - frame.top + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
             throw std::runtime_error(lastError("SetWindowPos"));
     }
@@ -221,8 +230,8 @@ const BackgroundRendering &Form::pictureRendering() const
 
 void Form::unload()
 {
-    m_window = nullptr;
-    HWND window = m_handle;
+    m_windowClass = nullptr;
+    HWND window = m_window;
     if (!DestroyWindow(window))
         throw ToolkitFailure(Toolkit::Operation::Unload, m_description.name, lastError("DestroyWindow"));
     if (IsWindow(window))
@@ -236,11 +245,11 @@ LRESULT CALLBACK Form::procedure(HWND window, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     if (auto *form = reinterpret_cast<Form *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-        return form->handle(window, message, wParam, lParam);
+        return form->onMessage(window, message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND:
@@ -258,8 +267,8 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             clicked(LOWORD(wParam));
         return 0;
     case WM_CLOSE: // no DestroyWindow here: the window class decides, through the toolkit
-        if (m_window)
-            m_window->closeThroughFrame();
+        if (m_windowClass)
+            m_windowClass->closeThroughFrame();
         return 0;
     case WM_ACTIVATE:
         // Windows does not keep a window's focus while it is inactive: it is kept here, and
@@ -291,7 +300,7 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        m_handle = nullptr;
+        m_window = nullptr;
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -300,9 +309,9 @@ LRESULT Form::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 void Form::paint()
 {
     PAINTSTRUCT paint;
-    if (HDC dc = BeginPaint(m_handle, &paint)) {
+    if (HDC dc = BeginPaint(m_window, &paint)) {
         paintBackground(dc, paint.rcPaint);
-        EndPaint(m_handle, &paint);
+        EndPaint(m_window, &paint);
     }
 }
 
@@ -339,7 +348,7 @@ HBRUSH Form::colourControl(HDC dc, HWND control)
     // there is painted into the label, and its text drawn over it.
     RECT area{};
     GetWindowRect(control, &area);
-    MapWindowPoints(nullptr, m_handle, reinterpret_cast<POINT *>(&area), 2);
+    MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT *>(&area), 2);
     POINT origin{};
     OffsetViewportOrgEx(dc, -area.left, -area.top, &origin);
     paintBackground(dc, area);
@@ -351,9 +360,9 @@ HBRUSH Form::colourControl(HDC dc, HWND control)
 void Form::clicked(int id)
 {
     const auto place = static_cast<std::size_t>(id - firstControlId);
-    if (m_window && id >= firstControlId && place < m_controls.size() &&
+    if (m_windowClass && id >= firstControlId && place < m_controls.size() &&
         m_description.controls[place].kind == Kind::PushButton)
-        m_window->click(place);
+        m_windowClass->click(place);
 }
 
 void Form::restoreFocus() const

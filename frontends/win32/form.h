@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "control_subclass.h"
+#include "window_class.h"
 
 #include <windows.h>
 
@@ -14,7 +15,6 @@ namespace lotto {
 class BackgroundPicture;
 struct BackgroundRendering;
 class FormResources;
-class WindowClass;
 struct Control;
 struct WindowDescription;
 
@@ -22,7 +22,7 @@ struct WindowDescription;
 // DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
 // it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
 // go to the window class.
-class Form {
+class Form final : public OnScreenWindow {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
     // the call that failed.
@@ -30,8 +30,11 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    ~Form(); // destroys the window if it is still there
-    HWND handle() const { return m_handle; }
+    ~Form() override; // destroys the window if it is still there
+    // Whether `window` is the window of a Form.
+    static bool isForm(HWND window);
+    // The top-level window that holds the controls.
+    HWND window() const { return m_window; }
     // The control at place `control` of the table.
     HWND control(std::size_t control) const { return m_controls.at(control); }
     int dpi() const { return m_dpi; }
@@ -45,7 +48,8 @@ public:
 private:
     static ATOM registeredClass(HINSTANCE instance);
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window does with each message the window procedure passes it.
+    LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Each made where and as its table and the window's DPI say.
     void createControls(HINSTANCE instance);
@@ -62,12 +66,12 @@ private:
     void restoreFocus() const;
     void destroy();
 
-    WindowClass *m_window; // null once unloaded
+    WindowClass *m_windowClass; // null once unloaded
     const WindowDescription &m_description;
     FormResources &m_resources;
     const BackgroundPicture *m_picture = nullptr;
     HBRUSH m_background = nullptr;
-    HWND m_handle = nullptr; // null once destroyed
+    HWND m_window = nullptr; // null once destroyed
     std::vector<HWND> m_controls;        // in the order of the table
     std::vector<HBRUSH> m_controlBrushes; // by place in the table; null: the toolkit's colours
     HWND m_focus = nullptr;              // the control to give the focus when the window is activated

@@ -8,7 +8,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace lotto {
@@ -25,30 +24,29 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : m_instance(instance)
 
 Win32Toolkit::~Win32Toolkit() = default;
 
+namespace {
+
+// Every window this toolkit is asked about is loaded, with the form its load made.
+Form &formOf(const WindowClass &window)
+{
+    return static_cast<Form &>(*window.onScreen());
+}
+
+} // namespace
+
 const Form *Win32Toolkit::form(const WindowClass &window) const
 {
-    const auto found = m_forms.find(&window);
-    return found == m_forms.end() ? nullptr : found->second.get();
+    return static_cast<const Form *>(window.onScreen());
 }
 
-Form &Win32Toolkit::loadedForm(const WindowClass &window, Operation operation) const
+std::unique_ptr<OnScreenWindow> Win32Toolkit::load(WindowClass &window)
 {
-    const auto found = m_forms.find(&window);
-    if (found == m_forms.end())
-        throw ToolkitFailure(operation, window.name(), "not loaded");
-    return *found->second;
-}
-
-void Win32Toolkit::load(WindowClass &window)
-{
-    if (m_forms.contains(&window))
-        throw ToolkitFailure(Operation::Load, window.name(), "already loaded");
-    m_forms.emplace(&window, std::make_unique<Form>(window, m_instance, m_resources));
+    return std::make_unique<Form>(window, m_instance, m_resources);
 }
 
 void Win32Toolkit::show(WindowClass &window)
 {
-    HWND form = loadedForm(window, Operation::Show).handle();
+    HWND form = formOf(window).window();
     ShowWindow(form, SW_SHOW);
     if (!IsWindowVisible(form))
         throw ToolkitFailure(Operation::Show, window.name());
@@ -56,7 +54,7 @@ void Win32Toolkit::show(WindowClass &window)
 
 void Win32Toolkit::hide(WindowClass &window)
 {
-    HWND form = loadedForm(window, Operation::Hide).handle();
+    HWND form = formOf(window).window();
     ShowWindow(form, SW_HIDE);
     if (IsWindowVisible(form))
         throw ToolkitFailure(Operation::Hide, window.name());
@@ -64,28 +62,25 @@ void Win32Toolkit::hide(WindowClass &window)
 
 void Win32Toolkit::unload(WindowClass &window)
 {
-    loadedForm(window, Operation::Unload).unload();
-    const auto found = m_forms.find(&window);
-    m_unloaded.push_back(std::move(found->second));
-    m_forms.erase(found);
+    formOf(window).unload();
+    m_unloaded.push_back(window.takeOnScreen());
 }
 
 void Win32Toolkit::setText(WindowClass &window, std::size_t control, std::string_view text)
 {
     const Control &box = window.description().controls[control];
-    const Form *form = this->form(window);
-    if (!form || box.kind != Kind::NumberBox)
-        throw ToolkitFailure(Operation::SetText, box.name, "no such box loaded");
+    if (box.kind != Kind::NumberBox)
+        throw ToolkitFailure(Operation::SetText, box.name, "no such box");
     const std::wstring shown = toWide(text);
-    HWND handle = form->control(control);
+    HWND edit = formOf(window).control(control);
     // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
     // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
     // dropped. Each of those makes the box lay its text out again in its face, and under wine
     // every layout selects the face into a device context, which costs more there than the
     // setting itself.
-    SendMessageW(handle, EM_SETSEL, 0, -1);
-    SendMessageW(handle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
-    if (textOf(handle) != shown)
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+    if (textOf(edit) != shown)
         throw ToolkitFailure(Operation::SetText, box.name);
 }
 
@@ -114,16 +109,16 @@ int Win32Toolkit::run()
             return static_cast<int>(message.wParam);
         if (got == -1)
             return EXIT_FAILURE;
-        handle(message);
+        dispatch(message);
     }
 }
 
-void Win32Toolkit::handle(MSG &message)
+void Win32Toolkit::dispatch(MSG &message)
 {
     m_unloaded.clear();
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     // Found first: the key may click a button whose handler loads and unloads forms.
-    const bool toAForm = root && std::ranges::any_of(m_forms, [&](const auto &loaded) { return loaded.second->handle() == root; });
+    const bool toAForm = root && Form::isForm(root);
     if (toAForm && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,23 +12,23 @@ namespace lotto {
 
 class Form;
 
-// The toolkit operations on the plain Win32 API: each window class loaded is one Form, and one
-// message loop serves them all.
+// The toolkit operations on the plain Win32 API: each window class loaded is one Form, which the
+// window class holds, and one message loop serves them all.
 class Win32Toolkit final : public Toolkit {
 public:
     // Declares the process aware of each monitor's DPI, before any window is made.
     explicit Win32Toolkit(HINSTANCE instance);
-    ~Win32Toolkit() override; // destroys the windows still loaded
+    ~Win32Toolkit() override;
     Win32Toolkit(const Win32Toolkit &) = delete;
     Win32Toolkit &operator=(const Win32Toolkit &) = delete;
 
     // Handles messages until the program ends; returns the status it ended with.
     int run();
-    // One message, as the loop handles it: Tab and the other dialog keys, then the window.
-    void handle(MSG &message);
+    // One message, as the loop dispatches it: Tab and the other dialog keys, then the window.
+    void dispatch(MSG &message);
 
     // A Form made from the window's table, not yet visible.
-    void load(WindowClass &window) override;
+    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;
     // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
     void show(WindowClass &window) override;
     void hide(WindowClass &window) override;
@@ -48,13 +47,10 @@ public:
     void end(int status) override;
 
 private:
-    Form &loadedForm(const WindowClass &window, Operation operation) const;
-
     HINSTANCE m_instance;
     FormResources m_resources;
-    std::map<const WindowClass *, std::unique_ptr<Form>> m_forms; // the loaded ones
     // Forms unloaded by the message being handled, which may be one of theirs: freed with the next.
-    std::vector<std::unique_ptr<Form>> m_unloaded;
+    std::vector<std::unique_ptr<OnScreenWindow>> m_unloaded;
 };
 
 } // namespace lotto

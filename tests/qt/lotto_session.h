@@ -17,8 +17,8 @@
 
 namespace lotto {
 
-// The program as app/main.cpp puts it together, started, with a random source of the test's and
-// failures that a test can inject into the Qt toolkit.
+// The program as frontends/qt/main.cpp puts it together, started, with a random source of the
+// test's and failures that a test can inject into the Qt toolkit.
 struct LottoSession {
     explicit LottoSession(RandomSource &random) : program(toolkit, random) { started = program.start(); }
 

@@ -16,10 +16,10 @@ void FailureInjection::failIfAsked(Operation operation, std::string_view subject
     throw ToolkitFailure(operation, subject, "injected");
 }
 
-void FailureInjection::load(WindowClass &window)
+std::unique_ptr<OnScreenWindow> FailureInjection::load(WindowClass &window)
 {
     failIfAsked(Operation::Load, window.name());
-    m_toolkit.load(window);
+    return m_toolkit.load(window);
 }
 
 void FailureInjection::show(WindowClass &window)

@@ -21,7 +21,7 @@ public:
         m_passing = passing;
     }
 
-    void load(WindowClass &window) override;
+    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;
     void show(WindowClass &window) override;
     void hide(WindowClass &window) override;
     void unload(WindowClass &window) override;

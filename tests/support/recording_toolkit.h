@@ -5,6 +5,7 @@
 #include "window_class.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     explicit RecordingToolkit(EventLog &log) : m_log(log) {}
 
-    void load(WindowClass &window) override
+    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override
     {
         Shown &shown = m_windows[&window];
         require(!shown.loaded, Operation::Load, window.name());
@@ -31,6 +32,7 @@ public:
         for (const Control &control : window.description().controls)
             shown.texts.emplace_back(control.caption);
         log("load", window.name());
+        return nullptr; // what it shows it keeps itself, to check each operation against
     }
 
     void show(WindowClass &window) override

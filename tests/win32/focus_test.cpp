@@ -37,7 +37,7 @@ protected:
     void pressTab()
     {
         MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, GetTickCount(), {}};
-        m_session.win32.handle(tab);
+        m_session.win32.dispatch(tab);
         m_session.pump();
     }
 
@@ -118,7 +118,7 @@ TEST_F(Focus, ComesBackToWhereItWasWhenTheWindowIsActivatedAgain)
     SetActiveWindow(other);
     m_session.pump();
     EXPECT_NE(GetFocus(), m_session.control("Text3"));
-    SetActiveWindow(m_session.mainForm().handle());
+    SetActiveWindow(m_session.mainForm().window());
     m_session.pump();
     EXPECT_EQ(focused(), "Text3");
     DestroyWindow(other);

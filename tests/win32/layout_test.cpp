@@ -55,20 +55,20 @@ protected:
         const Form &form = *m_session.form(m_session.loadedWindow());
         const expected::Row &window = expected::window(name);
         EXPECT_EQ(form.dpi(), lanesDpi()) << "the window did not get the lane's DPI";
-        EXPECT_EQ(textOf(form.handle()), toWide(window.caption));
+        EXPECT_EQ(textOf(form.window()), toWide(window.caption));
         RECT client{};
-        GetClientRect(form.handle(), &client);
+        GetClientRect(form.window(), &client);
         EXPECT_EQ(client.right, scaled(window.place.width));
         EXPECT_EQ(client.bottom, scaled(window.place.height));
-        const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.handle(), GWL_STYLE));
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.window(), GWL_STYLE));
         for (const DWORD part : {DWORD{WS_CAPTION}, DWORD{WS_THICKFRAME}, DWORD{WS_SYSMENU}, DWORD{WS_MINIMIZEBOX},
                                  DWORD{WS_MAXIMIZEBOX}})
             EXPECT_EQ(style & part, part) << "frame style " << std::hex << part;
-        EXPECT_EQ(GetWindow(form.handle(), GW_OWNER), nullptr); // modeless, without an owner
+        EXPECT_EQ(GetWindow(form.window(), GW_OWNER), nullptr); // modeless, without an owner
 
         for (const expected::Row &control : expected::controls(name)) {
             SCOPED_TRACE(control.control);
-            const RECT at = placeIn(form.handle(), m_session.control(control.control));
+            const RECT at = placeIn(form.window(), m_session.control(control.control));
             EXPECT_EQ(at.left, scaled(control.place.left));
             EXPECT_EQ(at.top, scaled(control.place.top));
             EXPECT_EQ(at.right - at.left, scaled(control.place.width));

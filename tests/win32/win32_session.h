@@ -55,7 +55,7 @@ struct Win32Session {
                 if (message.message == WM_QUIT)
                     endedWith = static_cast<int>(message.wParam);
                 else
-                    win32.handle(message);
+                    win32.dispatch(message);
             }
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         } while (std::chrono::steady_clock::now() < until);

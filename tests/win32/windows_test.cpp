@@ -25,18 +25,18 @@ protected:
 
 TEST_F(Windows, SwitchDestroysTheWindowItLeavesAndMakesTheOtherAfresh)
 {
-    HWND firstMain = m_session.mainForm().handle();
+    HWND firstMain = m_session.mainForm().window();
     SetWindowTextW(m_session.control("Text2"), L"typed");
     m_session.click("HELP");
     EXPECT_FALSE(IsWindow(firstMain));
     ASSERT_TRUE(m_session.form(m_session.program.help1()));
-    EXPECT_TRUE(IsWindowVisible(m_session.helpForm().handle()));
+    EXPECT_TRUE(IsWindowVisible(m_session.helpForm().window()));
     SetWindowTextW(m_session.control("Text1"), L"typed into the help");
-    HWND help = m_session.helpForm().handle();
+    HWND help = m_session.helpForm().window();
 
     m_session.click("Back");
     EXPECT_FALSE(IsWindow(help));
-    EXPECT_TRUE(IsWindowVisible(m_session.mainForm().handle()));
+    EXPECT_TRUE(IsWindowVisible(m_session.mainForm().window()));
     EXPECT_EQ(m_session.text("Text2"), L"");
     m_session.click("HELP");
     EXPECT_EQ(m_session.text("Text1").substr(0, 14), L"This is progra");
@@ -44,7 +44,7 @@ TEST_F(Windows, SwitchDestroysTheWindowItLeavesAndMakesTheOtherAfresh)
 
 TEST_F(Windows, WideningRepaintsOnlyTheStripItUncovers)
 {
-    HWND main = m_session.mainForm().handle();
+    HWND main = m_session.mainForm().window();
     UpdateWindow(main);
     RECT frame{};
     GetWindowRect(main, &frame);
@@ -68,16 +68,16 @@ TEST_F(Windows, ScalesWithTheDpiWhenTheSystemChangesIt)
     const int dpi = main.dpi() * 3 / 4; // smaller, so that it fits the screen; at 144 dpi halves round up
     const auto at = [dpi](int pixelsAt96) { return static_cast<LONG>(std::lround(pixelsAt96 * dpi / 96.0)); };
     RECT frame{};
-    GetWindowRect(main.handle(), &frame);
-    SendMessageW(main.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    GetWindowRect(main.window(), &frame);
+    SendMessageW(main.window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
     RECT client{};
-    GetClientRect(main.handle(), &client);
+    GetClientRect(main.window(), &client);
     const expected::Place window = expected::window("LottoOrvel").place;
     EXPECT_EQ(client.right, at(window.width));
     EXPECT_EQ(client.bottom, at(window.height));
     RECT box{};
     GetWindowRect(m_session.control("Text6"), &box);
-    MapWindowPoints(nullptr, main.handle(), reinterpret_cast<POINT *>(&box), 2);
+    MapWindowPoints(nullptr, main.window(), reinterpret_cast<POINT *>(&box), 2);
     const expected::Place text6 = expected::control("LottoOrvel", "Text6").place;
     EXPECT_EQ(box.left, at(text6.left));
     EXPECT_EQ(box.right - box.left, at(text6.width));
@@ -110,8 +110,8 @@ TEST_F(Windows, DrawsTheRenderingOfItsDpiDecodedOnlyWhenShown)
         SCOPED_TRACE(change.dpi);
         const Form &main = m_session.mainForm();
         RECT frame{};
-        GetWindowRect(main.handle(), &frame);
-        SendMessageW(main.handle(), WM_DPICHANGED, MAKEWPARAM(change.dpi, change.dpi), reinterpret_cast<LPARAM>(&frame));
+        GetWindowRect(main.window(), &frame);
+        SendMessageW(main.window(), WM_DPICHANGED, MAKEWPARAM(change.dpi, change.dpi), reinterpret_cast<LPARAM>(&frame));
         EXPECT_EQ(main.pictureRendering().percent, change.percent);
     }
     for (const BackgroundRendering &rendering : backgroundRenderings)

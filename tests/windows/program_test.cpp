@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace lotto;
 
@@ -106,6 +107,76 @@ TEST(Program, EndsWhenEitherWindowIsClosedThroughItsFrame)
         EXPECT_EQ(session.log, (Log{std::string("unload ") + window.name(), "end 0"})); // the main window does not come back
         EXPECT_EQ(session.program.loadedWindows(), 0);
         EXPECT_TRUE(session.program.hasEnded());
+    }
+}
+
+// A front end's forms, as the window classes hold them: each counts itself while it exists, and
+// the toolkit either takes a form back at Unload, to free it later, or leaves it.
+class FormMakingToolkit final : public Toolkit {
+public:
+    struct Form final : OnScreenWindow {
+        explicit Form(int &existing) : m_existing(existing) { ++m_existing; }
+        ~Form() override { --m_existing; }
+        int &m_existing;
+    };
+
+    FormMakingToolkit(Toolkit &screen, bool takesBack) : m_screen(screen), m_takesBack(takesBack) {}
+
+    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override
+    {
+        m_screen.load(window);
+        return std::make_unique<Form>(existing);
+    }
+    void show(WindowClass &window) override { m_screen.show(window); }
+    void hide(WindowClass &window) override { m_screen.hide(window); }
+    void unload(WindowClass &window) override
+    {
+        m_screen.unload(window);
+        if (m_takesBack)
+            taken.push_back(window.takeOnScreen());
+    }
+    void setText(WindowClass &window, std::size_t control, std::string_view text) override
+    {
+        m_screen.setText(window, control, text);
+    }
+    void tellFailure(const std::string &message) override { m_screen.tellFailure(message); }
+    void end(int status) override { m_screen.end(status); }
+
+    int existing = 0;
+    std::vector<std::unique_ptr<OnScreenWindow>> taken;
+
+private:
+    Toolkit &m_screen;
+    bool m_takesBack;
+};
+
+TEST(Program, HoldsEachLoadedWindowsFormUntilItsUnloadFreesItOrTheToolkitTakesItBack)
+{
+    for (const bool takesBack : {false, true}) {
+        SCOPED_TRACE(takesBack ? "taken back" : "left");
+        EventLog log;
+        ScriptedRandomSource random(log, {});
+        RecordingToolkit screen(log);
+        FormMakingToolkit forms(screen, takesBack);
+        FailureInjection toolkit(forms);
+        Program program(toolkit, random);
+        LottoOrvel &main = program.lottoOrvel();
+        ASSERT_TRUE(program.start());
+        EXPECT_NE(main.onScreen(), nullptr);
+        EXPECT_EQ(program.help1().onScreen(), nullptr);
+
+        main.click(main.control("HELP"));
+        EXPECT_EQ(main.onScreen(), nullptr);
+        EXPECT_NE(program.help1().onScreen(), nullptr);
+        EXPECT_EQ(forms.taken.size(), takesBack ? 1u : 0u);
+        EXPECT_EQ(forms.existing, takesBack ? 2 : 1);
+
+        // An unload that fails leaves the form where it was, freed by nobody under the handler.
+        toolkit.failNext(Toolkit::Operation::Unload);
+        program.help1().click(program.help1().control("Back"));
+        EXPECT_TRUE(program.hasEnded());
+        EXPECT_NE(program.help1().onScreen(), nullptr);
+        EXPECT_EQ(forms.existing, takesBack ? 2 : 1);
     }
 }
 
