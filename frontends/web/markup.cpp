@@ -61,8 +61,7 @@ std::string markupOf(const WindowDescription &description, bool served)
     std::string markup = "<h1 id=\"" + escaped(description.name) + "-caption\" class=\"caption\">" +
                          escaped(description.caption) + "</h1>\n";
     for (const std::size_t place : readingOrder(description.controls))
-        markup += controlMarkup(description.controls[place], place, served) + "
-";
+        markup += controlMarkup(description.controls[place], place, served) + "\n";
     return markup;
 }
 
