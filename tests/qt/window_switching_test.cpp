@@ -53,19 +53,40 @@ private slots:
     // window hidden is still loaded, and one loaded is not on the screen until shown.
     void shouldCarryOutEachOperationWithItsEffect()
     {
-        LottoSession session(m_random);
-        Form *main = session.mainForm();
-        QVERIFY(main->isVisible());
-        session.qt.hide(session.program.lottoOrvel());
-        QCOMPARE(session.mainForm(), main);
-        QVERIFY(!main->isVisible());
-        session.qt.unload(session.program.lottoOrvel());
-        QVERIFY(!session.mainForm());
-        session.qt.load(session.program.help1());
-        QVERIFY(session.helpForm());
-        QVERIFY(!session.helpForm()->isVisible());
-        session.qt.show(session.program.help1());
-        QVERIFY(session.helpForm()->isVisible());
+        // The Qt toolkit, with what the window's form shows noted after each operation.
+        struct Watched final : Toolkit {
+            QtToolkit qt;
+            QStringList seen;
+
+            void note(const char *operation, const WindowClass &window, const Form *form)
+            {
+                const char *state = !form ? "gone" : form->isVisible() ? "visible" : "hidden";
+                seen << u"%1 %2: %3"_s.arg(operation, window.name(), state);
+            }
+            std::unique_ptr<OnScreenWindow> load(WindowClass &window) override
+            {
+                auto form = qt.load(window);
+                note("load", window, static_cast<const Form *>(form.get()));
+                return form;
+            }
+            void show(WindowClass &window) override { qt.show(window), note("show", window, qt.form(window)); }
+            void hide(WindowClass &window) override { qt.hide(window), note("hide", window, qt.form(window)); }
+            void unload(WindowClass &window) override { qt.unload(window), note("unload", window, qt.form(window)); }
+            void setText(WindowClass &window, std::size_t control, std::string_view text) override
+            {
+                qt.setText(window, control, text);
+            }
+            void tellFailure(const std::string &message) override { qt.tellFailure(message); }
+            void end(int status) override { qt.end(status); }
+        } watched;
+        Program program(watched, m_random);
+        QVERIFY(program.start());
+        QTest::mouseClick(watched.qt.form(program.lottoOrvel())->findChild<QAbstractButton *>(u"HELP"_s),
+                          Qt::LeftButton);
+        QCOMPARE(watched.seen, (QStringList{u"load LottoOrvel: hidden"_s, u"show LottoOrvel: visible"_s,
+                                            u"hide LottoOrvel: hidden"_s, u"unload LottoOrvel: gone"_s,
+                                            u"load Help1: hidden"_s, u"show Help1: visible"_s}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void shouldForgetWhatWasTypedIntoTheHelpText()
