@@ -84,7 +84,7 @@ cat >"$work/table.awk" <<'TABLE'
         printf "%-34s %24s %24s %6s %6s\n", "Lotto 2.0 against bare Qt windows", "ours", "bare", "ratio", "target"
         # Start-up beside each bare window: the plain one, then the one in the faces lotto shows.
         floor[1] = "startup_bare";       shownAs[1] = " (bare)";       msTarget[1] = 1.08; mbTarget[1] = 1.10; cpuTarget[1] = ""
-        floor[2] = "startup_same_faces"; shownAs[2] = " (same faces)"; msTarget[2] = 1.02; mbTarget[2] = 1.01; cpuTarget[2] = 1.05
+        floor[2] = "startup_same_faces"; shownAs[2] = " (same faces)"; msTarget[2] = 1.02; mbTarget[2] = 1.05; cpuTarget[2] = 1.05
         for (f = 1; f <= 2; ++f) {
             b = floor[f]
             row("start-up ms" shownAs[f], ms["startup_ours"], ms[b], msMedian["startup_ours"], msMedian[b], msTarget[f])

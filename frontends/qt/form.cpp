@@ -141,9 +141,8 @@ void Form::paintEvent(QPaintEvent *event)
     // rendering is chosen at every paint, so that a window moved to a screen of another scale
     // draws the one for that scale.
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    if (exposed.intersects(QRect(0, 0, backgroundWidth, backgroundHeight)))
-        drawBackgroundPicture(painter, exposed);
+    if (event->rect().intersects(QRect(0, 0, backgroundWidth, backgroundHeight)))
+        drawBackgroundPicture(painter);
     const QColor background = toQColor(m_description.background);
     for (const QRect &strip : event->region() - QRegion(0, 0, backgroundWidth, backgroundHeight))
         painter.fillRect(strip, background);

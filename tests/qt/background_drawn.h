@@ -28,7 +28,7 @@ inline QImage drawnBackground(qreal ratio, const QRect &exposed = QRect(0, 0, ba
     image.fill(Qt::magenta);
     QPainter painter(&image);
     painter.setClipRect(exposed);
-    drawBackgroundPicture(painter, exposed);
+    drawBackgroundPicture(painter);
     return image;
 }
 

@@ -111,8 +111,8 @@ private slots:
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QRect>("exposed");
         const QRect whole(0, 0, 550, 400);
-        // Part of the picture, its rows starting and ending within bands of rows that are drawn
-        // at a time: the rows above it read and not drawn, none below it read.
+        // Part of the picture, as a window repaints what another window uncovered: that part
+        // drawn, nothing around it.
         const QRect part(101, 29, 203, 170);
         for (qreal ratio : {1.0, 1.5, 2.0}) {
             QTest::addRow("%d %%, whole", qRound(ratio * 100)) << ratio << whole;

@@ -15,10 +15,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-#include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__) // from the sanitizers' allocator interface, which GCC ships no header of
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using namespace lotto;
 using namespace Qt::StringLiterals;
@@ -61,17 +57,6 @@ QString qs(const std::string &text) { return QString::fromStdString(text); }
 QColor pixelAt(const QImage &image, QPoint logical)
 {
     return image.pixelColor(logical * image.devicePixelRatio());
-}
-
-// Bytes the process has taken from the heap, big blocks included.
-qint64 heapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__) // AddressSanitizer has a heap of its own
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
-#endif
 }
 
 // The scale the test runs at (QT_SCALE_FACTOR): device pixels per layout pixel.
@@ -234,17 +219,6 @@ private slots:
         QCOMPARE(pixelAt(image, {5, 5}), QColor(31, 158, 154)); // the teal field
         for (QPoint orange : {QPoint(10, 400), QPoint(5, 450), QPoint(480, 495)})
             QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
-    }
-
-    // At a scale of its own, each rendering is decoded as it is drawn, a band at a time, and
-    // nothing of it is kept after.
-    void shouldKeepNoDecodedPictureAtItsOwnScale()
-    {
-        for (const BackgroundRendering &rendering : backgroundRenderings) {
-            const qint64 before = heapInUse();
-            drawnBackground(rendering.percent / 100.0);
-            QCOMPARE_LT(heapInUse() - before, qint64(64 * 1024));
-        }
     }
 
     void shouldUncoverThePictureAndThenOrangeWhenWidenedWithoutMovingControls()

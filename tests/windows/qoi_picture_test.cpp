@@ -1,5 +1,5 @@
 // The decoder of the picture format the build compiles into the program: each of QOI's six kinds
-// of chunk, read at once and row by row, and pictures it must refuse.
+// of chunk, and pictures it must refuse.
 #include "qoi_picture.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -34,7 +33,7 @@ TEST(QoiPicture, DecodesEveryKindOfChunk)
         0xfe, 0x10, 0x20, 0x30,       // RGB: 10 20 30
         0x40 | 3 << 4 | 1 << 2 | 2,   // DIFF: red +1, green -1, blue 0: 11 1f 30
         0x80 | (32 + 5), (8 + 2) << 4 | (8 - 3), // LUMA: green +5, red +7, blue +2: 18 24 32
-        0xc0 | 1,                     // RUN of 2
+        0xc0 | 1,                     // RUN of 2, on into the second row
         0xff, 0xa0, 0xb0, 0xc0, 0x80, // RGBA: a0 b0 c0, half transparent (its alpha is dropped)
         (0x10 * 3 + 0x20 * 5 + 0x30 * 7 + 255 * 11) % 64, // INDEX: the first colour again
         0xc0 | 0,                     // RUN of 1
@@ -45,16 +44,6 @@ TEST(QoiPicture, DecodesEveryKindOfChunk)
     const std::vector<std::uint32_t> expected{0xff102030, 0xff111f30, 0xff182432, 0xff182432,
                                               0xff182432, 0xffa0b0c0, 0xff102030, 0xff102030};
     EXPECT_EQ(picture.pixels, expected);
-
-    // Row by row, the run of the first row going on into the second.
-    const Bytes run = qoi(2, 3, {0xfe, 0x10, 0x20, 0x30, 0xc0 | 4}); // one colour, then five more of it
-    const std::vector<std::uint32_t> rows = decodeQoi(run).pixels;
-    QoiRows reader(run);
-    std::vector<std::uint32_t> byRow(rows.size());
-    for (std::size_t row = 0; row < 3; ++row)
-        reader.read(std::span(byRow).subspan(row * 2, 2));
-    EXPECT_EQ(byRow, rows);
-    EXPECT_EQ(rows, std::vector<std::uint32_t>(6, 0xff102030));
 }
 
 TEST(QoiPicture, RefusesWhatIsNotOneWholePicture)
@@ -70,20 +59,13 @@ TEST(QoiPicture, RefusesWhatIsNotOneWholePicture)
         wrongMagic,
         qoi(0, 1, {}),
         qoi(1, 1, {0xfe, 1, 2}),          // ends inside a chunk
+        qoi(1, 2, {0xfe, 1, 2, 3}),       // ends after the first of two pixels
         qoi(1, 1, {0xc0 | 1}),            // a run of two in a picture of one pixel
         qoi(1, 1, {0xfe, 1, 2, 3, 0x00}), // a chunk beyond the last pixel
         noMarker,
     };
     for (std::size_t i = 0; i < damaged.size(); ++i)
         EXPECT_THROW(decodeQoi(damaged[i]), std::runtime_error) << "case " << i;
-
-    // Read in part, the rows read come out while the damage further on is found when reached.
-    const Bytes endsEarly = qoi(1, 2, {0xfe, 1, 2, 3});
-    QoiRows reader(endsEarly);
-    std::uint32_t pixel = 0;
-    reader.read(std::span(&pixel, 1));
-    EXPECT_EQ(pixel, 0xff010203u);
-    EXPECT_THROW(reader.read(std::span(&pixel, 1)), std::runtime_error);
 }
 
 } // namespace
