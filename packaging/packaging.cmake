@@ -93,8 +93,10 @@ if(UNIX AND NOT APPLE)
     string(REPLACE "\n\n" "\n.\n" lotto_license "${lotto_license}")
     string(REPLACE "\n" "\n " LOTTO_LICENSE_TERMS " ${lotto_license}")
     configure_file("${lotto_packaging_dir}/copyright.in" "${lotto_packaging_out}/copyright" @ONLY)
+    # Both are this package's own, in Debian's formats: a distribution that packages the program
+    # writes its own, so a plain install leaves them out and only CPack takes them (below).
     install(FILES "${lotto_packaging_out}/copyright" "${lotto_packaging_out}/changelog.gz"
-            DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+            DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT deb EXCLUDE_FROM_ALL)
     install(FILES "${lotto_packaging_out}/lotto.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
@@ -116,5 +118,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland") # native on Wayland desktops,
 set(CPACK_PACKAGE_DESCRIPTION "Lotto 2.0 suggests numbers for lottery games in which six numbers from
 1 to 53 are picked. Each of its six boxes has a draw button of its own,
 and one button fills all six boxes at once.")
+# One .deb of every component: what a plain install installs, and the deb component besides.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

@@ -41,9 +41,11 @@ for runtime in fonts-comic-neue fonts-liberation2 qt6-qpa-plugins; do
 done
 
 for file in usr/bin/lotto usr/share/applications/$app_id.desktop usr/share/icons/hicolor/48x48/apps/lotto.png \
-    usr/share/doc/lotto/copyright; do
+    usr/share/doc/lotto/copyright usr/share/doc/lotto/changelog.gz; do
     [ -f "$work_dir/$file" ] || fail "expected /$file in the package"
 done
+newest_change=$(gzip -dc "$work_dir/usr/share/doc/lotto/changelog.gz" | sed -n '1s/^lotto (\([^)]*\)).*/\1/p')
+[ "$newest_change" = "$version" ] || fail "expected the newest changelog entry to be $version; it is $newest_change"
 
 # The copyright file in Debian's machine-readable format: every file under the MIT licence,
 # whose terms are LICENSE's, folded into a field.

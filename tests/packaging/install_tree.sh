@@ -14,11 +14,18 @@ cmake --install "$release_dir" --prefix "$prefix" >/dev/null
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 for file in bin/lotto share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/lotto.svg share/doc/lotto/copyright share/doc/lotto/changelog.gz \
-    share/man/man1/lotto.1.gz; do
+    share/icons/hicolor/scalable/apps/lotto.svg share/man/man1/lotto.1.gz; do
     [ -f "$prefix/$file" ] || fail "expected $file under the prefix; it is not there"
 done
+# Debian's copyright file and changelog are the .deb's alone: a distribution writes its own.
+for file in share/doc/lotto/copyright share/doc/lotto/changelog.gz; do
+    [ ! -e "$prefix/$file" ] || fail "expected $file in the .deb only; a plain install put it under the prefix"
+done
 [ -x "$prefix/bin/lotto" ] || fail "expected bin/lotto to be executable"
+# Installed, it finds its libraries where the system keeps them: a run-time search path of its
+# own would put its folder, or a build tree, before them.
+search_path=$(readelf --dynamic "$prefix/bin/lotto" | grep -E '\((RPATH|RUNPATH)\)' || true)
+[ -z "$search_path" ] || fail "expected the installed bin/lotto to have no run-time search path; it has: $search_path"
 
 # Each PNG must be the size its directory promises, or desktops scale the wrong one.
 for size in 16 32 48 64 128 256; do
@@ -40,9 +47,7 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the 
 # Software centres show the licence the metainfo names: the one LICENSE holds.
 grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "expected the metainfo to name the project's licence, MIT"
 
-# The newest entries of the release notes and of the changelog are this version.
+# The newest entry of the release notes is this version.
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$newest_release" = "$version" ] || fail "expected the newest release in the metainfo to be $version; it is $newest_release"
-newest_change=$(gzip -dc "$prefix/share/doc/lotto/changelog.gz" | sed -n '1s/^lotto (\([^)]*\)).*/\1/p')
-[ "$newest_change" = "$version" ] || fail "expected the newest changelog entry to be $version; it is $newest_change"
 echo "installed and validated under $prefix"
