@@ -34,16 +34,21 @@ class Page:
         return self._next_id
 
     async def _read(self):
-        async for text in self._socket:
-            message = json.loads(text)
-            if message.get("method") == "Runtime.bindingCalled":
-                self._on_binding(message["params"]["name"], message["params"]["payload"])
-            answer = self._waiting.pop(message.get("id"), None)
-            if answer and not answer.done():
-                if "error" in message:
-                    answer.set_exception(DevToolsError(message["error"].get("message")))
-                else:
-                    answer.set_result(message.get("result", {}))
+        try:
+            async for text in self._socket:
+                message = json.loads(text)
+                if message.get("method") == "Runtime.bindingCalled":
+                    self._on_binding(message["params"]["name"], message["params"]["payload"])
+                answer = self._waiting.pop(message.get("id"), None)
+                if answer and not answer.done():
+                    if "error" in message:
+                        answer.set_exception(DevToolsError(message["error"].get("message")))
+                    else:
+                        answer.set_result(message.get("result", {}))
+        finally:
+            for answer in self._waiting.values():
+                if not answer.done():
+                    answer.set_exception(DevToolsError("the page's socket closed"))
 
 
 @contextlib.asynccontextmanager

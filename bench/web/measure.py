@@ -129,9 +129,9 @@ SLOW_PROCESSOR = 4
 PRESS_EVERY = 0.015  # seconds
 
 # From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, when
-# "Draw ALL" enters the page, when a press first reaches it, and of the first frame at which all
-# six boxes show a number; each reported to the benchmark as it happens, through the protocol's
-# binding lottoBench.
+# "Draw ALL" enters the page, when a press first lands on it (whatever the page then makes of it),
+# and of the first frame at which all six boxes show a number; each reported to the benchmark as
+# it happens, through the protocol's binding lottoBench.
 MEASURE_PRESSES = """
 const lottoPhone = {};
 const lottoReport = (what, time) => {
@@ -145,7 +145,7 @@ new MutationObserver((records, observer) => {
     lottoReport('button', performance.now());
     observer.disconnect();
 }).observe(document, {subtree: true, childList: true});
-addEventListener('click', event => {
+addEventListener('pointerdown', event => {
     if (event.target.closest && event.target.closest('[data-name=Drawall]')) lottoReport('pressed', performance.now());
 }, true);
 const lottoWatchBoxes = () => {
@@ -220,7 +220,7 @@ def phone(pages, rounds):
         browser.__exit__(None, None, None)
     if centres[0] != centres[1]:
         raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
-    wanted = {"ours": {"button", "pressed", "firstPaint", "drawn"}, "bare": {"button", "pressed", "firstPaint"}}
+    wanted = {"ours": {"button", "firstPaint", "drawn"}, "bare": {"button", "firstPaint"}}
     times = {name: [] for name in pages}
     slowdowns = []
     for round in range(rounds):
@@ -280,7 +280,7 @@ def main(site, rounds, phone_rounds):
     row("Draw ALL click / six value assignments, median us", clicks_ours, clicks_bare)
 
     def phone_times_of(page, what):
-        return [load[what] for load in phone_times[page]]
+        return [load[what] for load in phone_times[page] if what in load]
 
     def spans(what, ours, bare):
         print(f"{what:<54} {min(ours):4.0f}-{max(ours):<4.0f} {min(bare):4.0f}-{max(bare):<4.0f}")
@@ -293,8 +293,9 @@ def main(site, rounds, phone_rounds):
     spans("  first paint, lowest-highest ms", phone_times_of("ours", "firstPaint"), phone_times_of("bare", "firstPaint"))
     spans("  Draw ALL took effect / first paint, lowest-highest", phone_times_of("ours", "drawn"),
           phone_times_of("bare", "firstPaint"))
-    row("  first press to reach Draw ALL, median ms", statistics.median(phone_times_of("ours", "pressed")),
-        statistics.median(phone_times_of("bare", "pressed")))
+    if phone_times_of("ours", "pressed") and phone_times_of("bare", "pressed"):
+        row("  first press to land on Draw ALL, median ms", statistics.median(phone_times_of("ours", "pressed")),
+            statistics.median(phone_times_of("bare", "pressed")))
     print(f"phone's processor slower than this one's, measured: {statistics.median(slowdowns):.1f} "
           f"({min(slowdowns):.1f}-{max(slowdowns):.1f})")
     print(f"warm loads served by the worker: {'yes' if controlled else 'no'}")
