@@ -131,29 +131,31 @@ PRESS_EVERY = 0.015  # seconds
 # From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, when
 # "Draw ALL" enters the page, when a press first lands on it (whatever the page then makes of it),
 # and of the first frame at which all six boxes show a number; each reported to the benchmark as
-# it happens, through the protocol's binding lottoBench.
-MEASURE_PRESSES = """
-const lottoPhone = {};
-const lottoReport = (what, time) => {
-    if (what in lottoPhone) return;
-    lottoPhone[what] = time;
-    lottoBench(JSON.stringify(lottoPhone));
-};
-lottoFirstPaint.then(time => lottoReport('firstPaint', time));
-new MutationObserver((records, observer) => {
-    if (!document.querySelector('#LottoOrvel [data-name=Drawall]')) return;
-    lottoReport('button', performance.now());
-    observer.disconnect();
-}).observe(document, {subtree: true, childList: true});
-addEventListener('pointerdown', event => {
-    if (event.target.closest && event.target.closest('[data-name=Drawall]')) lottoReport('pressed', performance.now());
-}, true);
-const lottoWatchBoxes = () => {
-    const boxes = [1, 2, 3, 4, 5, 6].map(n => document.querySelector(`#LottoOrvel [data-name=Text${n}]`));
-    if (boxes.every(box => box && /[0-9]/.test(box.value))) lottoReport('drawn', performance.now());
-    else requestAnimationFrame(lottoWatchBoxes);
-};
-requestAnimationFrame(lottoWatchBoxes);"""
+# it happens, through the protocol's binding benchReport. In a block of its own, so that none of
+# its names can clash with the page's.
+MEASURE_PRESSES = """{
+    const times = {};
+    const report = (what, time) => {
+        if (what in times) return;
+        times[what] = time;
+        benchReport(JSON.stringify(times));
+    };
+    lottoFirstPaint.then(time => report('firstPaint', time));
+    new MutationObserver((records, observer) => {
+        if (!document.querySelector('#LottoOrvel [data-name=Drawall]')) return;
+        report('button', performance.now());
+        observer.disconnect();
+    }).observe(document, {subtree: true, childList: true});
+    addEventListener('pointerdown', event => {
+        if (event.target.closest && event.target.closest('[data-name=Drawall]')) report('pressed', performance.now());
+    }, true);
+    const watchBoxes = () => {
+        const boxes = [1, 2, 3, 4, 5, 6].map(n => document.querySelector(`#LottoOrvel [data-name=Text${n}]`));
+        if (boxes.every(box => box && /[0-9]/.test(box.value))) report('drawn', performance.now());
+        else requestAnimationFrame(watchBoxes);
+    };
+    requestAnimationFrame(watchBoxes);
+}"""
 
 BUSY = """(() => {
     const start = performance.now();
@@ -180,7 +182,7 @@ async def phone_load(driver, address, centre, wanted):
         # Without them a new document would get neither the script nor the binding.
         await page.call("Page.enable")
         await page.call("Runtime.enable")
-        await page.call("Runtime.addBinding", name="lottoBench")
+        await page.call("Runtime.addBinding", name="benchReport")
         await page.call("Page.addScriptToEvaluateOnNewDocument", source=MEASURE_FIRST_PAINT + MEASURE_PRESSES)
         await page.call("Network.emulateNetworkConditions", **SLOW_NETWORK)
         await page.call("Emulation.setCPUThrottlingRate", rate=SLOW_PROCESSOR)
