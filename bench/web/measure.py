@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The web benchmark (run.sh builds the site first): measure.py SITE ROUNDS.
+"""The web benchmark (run.sh builds the site first): measure.py SITE ROUNDS PHONE_ROUNDS.
 
 Serves the site and, beside its files, the bare page (bare.html: the main window's 18 controls as
 static HTML in the same faces, CSS and picture, no WebAssembly) from one server on 127.0.0.1, and
@@ -9,19 +9,27 @@ measures in headless Chromium, the two pages interleaved:
   cache, the bare page from the HTTP cache); cold also for the site without its worker;
 - a "Draw ALL" click inside the page until the six boxes hold their numbers, beside six plain
   value assignments on the bare page;
+- a slow phone's first visit (a new profile, its network and processor slowed through the
+  DevTools protocol): the first paint as above, and how soon "Draw ALL", pressed over and over
+  from the moment it is on the page, fills the six boxes, beside the bare page's first paint;
 - the brotli size of everything the first paint needs.
-Prints one table; exits with status 1 when a ratio misses 1.10 or the first paint needs more than
-100 KB."""
+Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's, Draw
+ALL on the phone takes effect later than 1.30 times the bare page's first paint, or the first
+paint needs more than 100 KB."""
+import asyncio
+import json
 import os
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
 from chromium import chromium  # noqa: E402
 from site_server import serving  # noqa: E402
+import devtools  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -114,12 +122,128 @@ def warm(pages, rounds):
     return times, controlled, clicks_ours, clicks_bare
 
 
+# A slow phone's first visit: a 150 ms round trip, 1.6 Mbit/s down and 750 kbit/s up, a processor
+# four times slower than this machine's.
+SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 200_000, "uploadThroughput": 93_750}
+SLOW_PROCESSOR = 4
+PRESS_EVERY = 0.015  # seconds
+
+# From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, when
+# "Draw ALL" enters the page, when a press first lands on it (whatever the page then makes of it),
+# and of the first frame at which all six boxes show a number; each reported to the benchmark as
+# it happens, through the protocol's binding benchReport. In a block of its own, so that none of
+# its names can clash with the page's.
+MEASURE_PRESSES = """{
+    const times = {};
+    const report = (what, time) => {
+        if (what in times) return;
+        times[what] = time;
+        benchReport(JSON.stringify(times));
+    };
+    lottoFirstPaint.then(time => report('firstPaint', time));
+    new MutationObserver((records, observer) => {
+        if (!document.querySelector('#LottoOrvel [data-name=Drawall]')) return;
+        report('button', performance.now());
+        observer.disconnect();
+    }).observe(document, {subtree: true, childList: true});
+    addEventListener('pointerdown', event => {
+        if (event.target.closest && event.target.closest('[data-name=Drawall]')) report('pressed', performance.now());
+    }, true);
+    const watchBoxes = () => {
+        const boxes = [1, 2, 3, 4, 5, 6].map(n => document.querySelector(`#LottoOrvel [data-name=Text${n}]`));
+        if (boxes.every(box => box && /[0-9]/.test(box.value))) report('drawn', performance.now());
+        else requestAnimationFrame(watchBoxes);
+    };
+    requestAnimationFrame(watchBoxes);
+}"""
+
+BUSY = """(() => {
+    const start = performance.now();
+    let sum = 0;
+    for (let i = 0; i < 5e6; ++i) sum += i % 7;
+    return performance.now() - start;
+})()"""
+
+
+async def evaluate(page, expression):
+    return (await page.call("Runtime.evaluate", expression=expression, returnByValue=True))["result"]["value"]
+
+
+async def phone_load(driver, address, centre, wanted):
+    """One first visit under the phone's conditions, pressing "Draw ALL" at centre every
+    PRESS_EVERY from the moment it is on the page until the page has reported every time in
+    wanted. Returns the page's times and how much slower its processor was."""
+    times = {}
+
+    def on_binding(name, payload):
+        times.update(json.loads(payload))
+
+    async with devtools.page(driver, on_binding) as page:
+        # Without them a new document would get neither the script nor the binding.
+        await page.call("Page.enable")
+        await page.call("Runtime.enable")
+        await page.call("Runtime.addBinding", name="benchReport")
+        await page.call("Page.addScriptToEvaluateOnNewDocument", source=MEASURE_FIRST_PAINT + MEASURE_PRESSES)
+        await page.call("Network.emulateNetworkConditions", **SLOW_NETWORK)
+        await page.call("Emulation.setCPUThrottlingRate", rate=SLOW_PROCESSOR)
+        await page.send("Page.navigate", url=address)
+        deadline = asyncio.get_running_loop().time() + 60
+        while not wanted <= times.keys():
+            if asyncio.get_running_loop().time() > deadline:
+                raise RuntimeError(f"{address}: no {', '.join(sorted(wanted - times.keys()))} within 60 s")
+            # Not waiting for the answers, which come only once the page has handled each event.
+            if "button" in times:
+                for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
+                    await page.send("Input.dispatchMouseEvent", type=kind, x=centre[0], y=centre[1],
+                                    button="left", buttons=buttons, clickCount=1)
+            await asyncio.sleep(PRESS_EVERY)
+        if await evaluate(page, "performance.getEntriesByType('navigation')[0].responseEnd") < SLOW_NETWORK["latency"]:
+            raise RuntimeError(f"{address}: the page came quicker than the slow network allows")
+        # The quickest of three, as other work on this machine only ever slows a run.
+        slow = min([await evaluate(page, BUSY) for _ in range(3)])
+        await page.call("Emulation.setCPUThrottlingRate", rate=1)
+        fast = min([await evaluate(page, BUSY) for _ in range(3)])
+    return times, slow / fast
+
+
+def draw_all_centre(driver, address):
+    first_paint(driver, address)
+    return driver.execute_script("""
+        const box = document.querySelector('#LottoOrvel [data-name=Drawall]').getBoundingClientRect();
+        return [box.x + box.width / 2, box.y + box.height / 2];""")
+
+
+def phone(pages, rounds):
+    """Each page's first visits under the phone's conditions, interleaved, a new profile each."""
+    browser, driver = new_browser()
+    try:
+        centres = [draw_all_centre(driver, address) for address in pages.values()]
+    finally:
+        browser.__exit__(None, None, None)
+    if centres[0] != centres[1]:
+        raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
+    wanted = {"ours": {"button", "firstPaint", "drawn"}, "bare": {"button", "firstPaint"}}
+    times = {name: [] for name in pages}
+    slowdowns = []
+    for round in range(rounds):
+        order = list(pages.items()) if round % 2 == 0 else list(reversed(pages.items()))
+        for name, address in order:
+            with chromium(800, 700) as driver:
+                time.sleep(1)  # the new browser's own start-up work done before the page's
+                load_times, slowdown = asyncio.run(phone_load(driver, address, centres[0], wanted[name]))
+            times[name].append(load_times)
+            slowdowns.append(slowdown)
+    if statistics.median(slowdowns) < SLOW_PROCESSOR / 2:
+        raise RuntimeError(f"the phone's processor was not slowed: {slowdowns}")
+    return times, slowdowns
+
+
 def brotli_size(path):
     return len(subprocess.run(["brotli", "-c", "-q", "11", path], check=True, capture_output=True).stdout)
 
 
-def main(site, rounds):
-    rounds = int(rounds)
+def main(site, rounds, phone_rounds):
+    rounds, phone_rounds = int(rounds), int(phone_rounds)
     with tempfile.TemporaryDirectory(prefix="lotto-bench-") as root:
         shutil.copytree(site, f"{root}/site")
         for name in ("bare.html", "bare.css"):
@@ -133,6 +257,9 @@ def main(site, rounds):
             cold_times = cold({**pages, "no_worker": address + "no-worker/"}, rounds)
             print(f"Warm first paint: {rounds} runs of each page, interleaved, one profile", file=sys.stderr)
             warm_times, controlled, clicks_ours, clicks_bare = warm(pages, rounds)
+            print(f"A slow phone's first visit: {phone_rounds} runs of each page, interleaved, a new profile each",
+                  file=sys.stderr)
+            phone_times, slowdowns = phone(pages, phone_rounds)
 
     def row(what, ours, bare):
         ratio = ours / bare
@@ -153,13 +280,34 @@ def main(site, rounds):
     row(f"first paint, cold, with service workers / without, ms", statistics.median(cold_times["ours"]),
         statistics.median(cold_times["no_worker"]))
     row("Draw ALL click / six value assignments, median us", clicks_ours, clicks_bare)
+
+    def phone_times_of(page, what):
+        return [load[what] for load in phone_times[page] if what in load]
+
+    def spans(what, ours, bare):
+        print(f"{what:<54} {min(ours):4.0f}-{max(ours):<4.0f} {min(bare):4.0f}-{max(bare):<4.0f}")
+
+    ratios.append(row(f"phone, first paint, median ms ({phone_rounds} runs)",
+                      statistics.median(phone_times_of("ours", "firstPaint")),
+                      statistics.median(phone_times_of("bare", "firstPaint"))))
+    press_ratio = row("phone, Draw ALL took effect / bare first paint, ms", statistics.median(phone_times_of("ours", "drawn")),
+                      statistics.median(phone_times_of("bare", "firstPaint")))
+    spans("  first paint, lowest-highest ms", phone_times_of("ours", "firstPaint"), phone_times_of("bare", "firstPaint"))
+    spans("  Draw ALL took effect / first paint, lowest-highest", phone_times_of("ours", "drawn"),
+          phone_times_of("bare", "firstPaint"))
+    if phone_times_of("ours", "pressed") and phone_times_of("bare", "pressed"):
+        row("  first press to land on Draw ALL, median ms", statistics.median(phone_times_of("ours", "pressed")),
+            statistics.median(phone_times_of("bare", "pressed")))
+    print(f"phone's processor slower than this one's, measured: {statistics.median(slowdowns):.1f} "
+          f"({min(slowdowns):.1f}-{max(slowdowns):.1f})")
     print(f"warm loads served by the worker: {'yes' if controlled else 'no'}")
     total = sum(sizes.values())
     print(f"first paint needs, brotli: {total / 1000:.1f} KB (" +
           ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
     missed = [ratio for ratio in ratios if ratio > 1.10]
-    if missed or total > 100_000 or not controlled:
-        print("missed: first paint within 1.10 of the bare page's, at most 100 KB, warm from the worker", file=sys.stderr)
+    if missed or press_ratio > 1.30 or total > 100_000 or not controlled:
+        print("missed: first paint within 1.10 of the bare page's, on the phone too; Draw ALL taking effect on the "
+              "phone within 1.30 of the bare page's first paint; at most 100 KB; warm from the worker", file=sys.stderr)
         return 1
     return 0
 
