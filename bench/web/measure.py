@@ -126,7 +126,7 @@ def warm(pages, rounds):
 # four times slower than this machine's.
 SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 200_000, "uploadThroughput": 93_750}
 SLOW_PROCESSOR = 4
-PRESS_EVERY = 0.015  # seconds
+PRESS_EVERY = 0.1  # seconds: a person pressing again and again, ten times a second
 
 # From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, when
 # "Draw ALL" enters the page, when a press first lands on it (whatever the page then makes of it),
