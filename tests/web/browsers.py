@@ -1,7 +1,7 @@
 """What a web test asks of a browser, whichever one it is: load the site and wait for its main
-window, evaluate JavaScript, click or tap a control, press keys, size the viewport. chromium.py
-and firefox.py each carry this out for one browser's driver, and the behaviour tests, written
-once against it, run in the browser that LOTTO_BROWSER names (chromium, firefox)."""
+window, evaluate JavaScript, click or tap a control, press keys, size the viewport. chromium.py,
+firefox.py and webkit.py each carry this out for one browser's driver, and the behaviour tests,
+written once against it, run in the browser that LOTTO_BROWSER names (chromium, firefox, webkit)."""
 import importlib
 import os
 import time

@@ -1,5 +1,5 @@
-"""The Browser interface for a browser driven by Selenium, with input as WebDriver actions (real
-pointer and key events)."""
+"""What Chromium and WebKit share of the Browser interface: both are driven by Selenium, through
+chromedriver and WebKitWebDriver, with input as WebDriver actions (real pointer and key events)."""
 import json
 
 from selenium.webdriver.common.action_chains import ActionChains
