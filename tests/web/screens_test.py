@@ -1,14 +1,13 @@
 #!/usr/bin/python3
 """The page on screens of every size in headless Chromium: the picture sharp at two device pixels
-a CSS pixel, the faces it ships drawn, a phone's viewport with touch input, the narrowest and a
-wide one."""
+a CSS pixel, the faces it ships drawn, the narrowest and a wide viewport (phone_test: a phone's)."""
 import base64
 import os
 import subprocess
 import tempfile
 import unittest
 
-from chromium import PageTest, boxes, control, emulate
+from chromium import PageTest, emulate
 
 # A strip of the picture that no control covers, in the form's CSS pixels: right of "Draw 6".
 STRIP = {"x": 432, "y": 4, "width": 54, "height": 392}
@@ -59,20 +58,6 @@ class Screens(PageTest):
             "return [...document.fonts].map(face => `${face.family} ${face.weight} ${face.style} ${face.status}`).sort()")
         self.assertEqual(loaded, ["Comic Neue bold normal loaded", "Lotto Sans bold italic loaded",
                                   "Lotto Sans bold normal loaded", "Lotto Sans normal normal loaded"])
-
-    def test_on_a_phone_the_form_fits_the_width_and_draw_all_works_by_tap(self):
-        emulate(self.driver, 390, 844, 3, mobile=True)
-        self.load()
-        self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 390)
-        for name, rect in rects(self.driver).items():
-            with self.subTest(name):
-                self.assertTrue(0 <= rect["left"] and rect["right"] <= 390 and 0 <= rect["top"] and rect["bottom"] <= 844,
-                                rect)
-        drawall = control(self.driver, "Drawall").rect
-        point = {"x": drawall["x"] + drawall["width"] / 2, "y": drawall["y"] + drawall["height"] / 2}
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-        self.assertTrue(all(1 <= int(text) <= 53 for text in boxes(self.driver)), boxes(self.driver))
 
     def test_a_narrow_viewport_scales_the_form_whole_and_a_wide_one_never_enlarges_it(self):
         for width, scale in ((320, 320 / 492), (1200, 1)):
