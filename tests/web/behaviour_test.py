@@ -72,7 +72,8 @@ class MainWindow(BrowserTest):
         style = self.browser.evaluate("""(() => {
             const style = name => getComputedStyle(document.querySelector(`#LottoOrvel [data-name='${name}']`));
             // The families by name: browsers differ in which names they quote.
-            const families = name => style(name).fontFamily.split(',').map(family => family.trim().replace(/^"(.*)"$/, '$1'));
+            const families = name => style(name).fontFamily.split(',').map(
+                family => family.trim().replace(/^"(.*)"$/, '$1'));
             const form = getComputedStyle(document.getElementById('LottoOrvel'));
             return {
                 label1: [families('Label1'), style('Label1').fontWeight, style('Label1').fontSize,
@@ -93,8 +94,8 @@ class MainWindow(BrowserTest):
         self.assertTrue(image.endswith('/background.svg")'), image)
         # Where the machine has a face that the browser takes for the one asked for, the shipped
         # one stays unloaded until asked for (screens_test: Chromium draws the shipped ones).
-        faces = self.browser.evaluate("""Promise.all([...document.fonts].map(face => face.load())).then(faces => faces.map(
-            face => `${face.family.replace(/^"(.*)"$/, '$1')} ${face.weight} ${face.style}`).sort())""")
+        faces = self.browser.evaluate("""Promise.all([...document.fonts].map(face => face.load())).then(
+            faces => faces.map(face => `${face.family.replace(/^"(.*)"$/, '$1')} ${face.weight} ${face.style}`).sort())""")
         self.assertEqual(faces, ["Comic Neue bold normal", "Lotto Sans bold italic", "Lotto Sans bold normal",
                                  "Lotto Sans normal normal"])
 
@@ -179,8 +180,8 @@ class Switching(BrowserTest):
         self.assertEqual(self.browser.focused(), "Text1")
         # Whole, without a scroll bar: nothing lies below or beside what the box shows.
         self.assertEqual(self.browser.evaluate("""(box => [box.value, box.scrollHeight <= box.clientHeight,
-            box.scrollWidth <= box.clientWidth, getComputedStyle(box).overflowY])(document.querySelector('#Help1 textarea'))"""),
-            [HELP_TEXT, True, True, "hidden"])
+            box.scrollWidth <= box.clientWidth, getComputedStyle(box).overflowY])(
+            document.querySelector('#Help1 textarea'))"""), [HELP_TEXT, True, True, "hidden"])
         size, controls = placed(self.browser, HELP_LAYOUT, "Help1")
         self.assertEqual(size, (491, 474))
         for name, place in HELP_LAYOUT.items():

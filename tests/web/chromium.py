@@ -13,7 +13,8 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 from browsers import centre_of
-from selenium_browser import SeleniumBrowser, boxes, click, control, press, wait_for_main_window  # noqa: F401
+# boxes, click and wait_for_main_window for the tests of Chromium alone, over its Selenium driver
+from selenium_browser import SeleniumBrowser, boxes, click, wait_for_main_window  # noqa: F401
 
 
 def _program(setting, name):
