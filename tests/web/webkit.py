@@ -7,6 +7,7 @@ import contextlib
 import glob
 import inspect
 import os
+import shutil
 import signal
 import subprocess
 import sysconfig
@@ -73,13 +74,16 @@ def _xvfb(folder, size="1600x1200"):
 
 def _webkit_driver(options):
     """A Selenium driver: python3-selenium 4.8 (Debian 12) takes the driver's path itself, 4.24
-    (Debian 13) a Service that holds it."""
+    (Debian 13) a Service that holds it, whole."""
+    path = os.environ.get("LOTTO_WEBKITWEBDRIVER") or shutil.which("WebKitWebDriver")
+    if not path:
+        raise RuntimeError("WebKitWebDriver not found: install webkit2gtk-driver, or name it in LOTTO_WEBKITWEBDRIVER")
     if "service" in inspect.signature(webdriver.WebKitGTK).parameters:
         from selenium.webdriver.webkitgtk.service import Service
-        return webdriver.WebKitGTK(options=options, service=Service(executable_path="WebKitWebDriver"))
+        return webdriver.WebKitGTK(options=options, service=Service(executable_path=path))
     with warnings.catch_warnings():  # 4.8 warns of what its own WebKitGTK driver does
         warnings.simplefilter("ignore", DeprecationWarning)
-        return webdriver.WebKitGTK(executable_path="WebKitWebDriver", options=options)
+        return webdriver.WebKitGTK(executable_path=path, options=options)
 
 
 class WebKit(SeleniumBrowser):
