@@ -55,13 +55,9 @@ class SeleniumBrowser(Browser):
         self.driver.get(url)
 
     def evaluate(self, expression):
-        outcome = self.driver.execute_async_script(f"""
-            const done = arguments[arguments.length - 1];
-            Promise.resolve().then(() => ({expression})).then(
-                value => done({{value: JSON.stringify(value)}}), error => done({{error: String(error)}}));""")
-        if "error" in outcome:
-            raise RuntimeError(f"{expression}: {outcome['error']}")
-        return json.loads(outcome["value"]) if outcome.get("value") is not None else None
+        # WebDriver awaits a promise that the script returns.
+        value = self.driver.execute_script(f"return Promise.resolve().then(() => ({expression})).then(JSON.stringify)")
+        return None if value is None else json.loads(value)
 
     def click_on(self, css):
         click_element(self.driver, self.driver.find_element(By.CSS_SELECTOR, css))
