@@ -1,6 +1,7 @@
 """Headless Chromium through Selenium and Debian's chromedriver, for the web tests: a fresh
-profile each time, nothing of its own on the network, and input through the DevTools protocol's
-real pointer and key events (ActionChains)."""
+profile each time, nothing of its own on the network, real pointer and key events (ActionChains),
+and through the DevTools protocol (CDP) a phone's screen and touch. PageTest and the functions
+over a Selenium driver serve the tests of what only Chromium shows."""
 import contextlib
 import os
 import shutil
@@ -10,8 +11,10 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
+
+from browsers import centre_of
+# boxes, click and wait_for_main_window for the tests of Chromium alone, over its Selenium driver
+from selenium_browser import SeleniumBrowser, boxes, click, wait_for_main_window  # noqa: F401
 
 
 def _program(setting, name):
@@ -45,59 +48,40 @@ def chromium(width=800, height=700):
     service = Service(_program("LOTTO_CHROMEDRIVER", "chromedriver"))
     driver = webdriver.Chrome(options=options, service=service)
     try:
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        emulate(driver, width, height)
         yield driver
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def control(driver, name, form="LottoOrvel"):
-    return driver.find_element(By.CSS_SELECTOR, f"#{form} [data-name='{name}']")
+def emulate(driver, width, height, scale=1, mobile=False):
+    """A viewport of width x height CSS pixels at scale device pixels each; mobile: a phone's, with a
+    touch screen."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
 
-def click(driver, name, form="LottoOrvel"):
-    """A real pointer click in the middle of the control."""
-    ActionChains(driver, duration=0).move_to_element(control(driver, name, form)).click().perform()
+class Chromium(SeleniumBrowser):
+    name = "chromium"
+
+    def set_viewport(self, width, height, touch=False):
+        emulate(self.driver, width, height, 3 if touch else 1, mobile=touch)
+
+    def tap_on(self, css):
+        x, y = self.evaluate(centre_of(css))
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def run_before_each_document(self, source):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
 
-def press(driver, *keys):
-    """Real key presses, to whatever has the focus; a tuple is a chord: (Keys.SHIFT, Keys.TAB)."""
-    chain = ActionChains(driver, duration=0)
-    for key in keys:
-        if isinstance(key, tuple):
-            modifier, key = key
-            chain.key_down(modifier).send_keys(key).key_up(modifier)
-        else:
-            chain.send_keys(key)
-    chain.perform()
-
-
-def boxes(driver):
-    """What the six number boxes show."""
-    return driver.execute_script(
-        "return [1, 2, 3, 4, 5, 6].map(n => document.querySelector(`#LottoOrvel [data-name='Text${n}']`).value)")
-
-
-def focused(driver):
-    return driver.execute_script("return document.activeElement.dataset.name || document.activeElement.tagName")
-
-
-# The main window is shown and the module's: the page is served with its form, which the module
-# takes over as it starts.
-MAIN_WINDOW_SHOWN = """(() => {
-    const form = document.getElementById('LottoOrvel');
-    return !!form && form.checkVisibility() && !form.hasAttribute('data-served');
-})()"""
-
-
-def wait_for_main_window(driver):
-    """Until the module has shown the main window."""
-    driver.execute_async_script(f"""
-        const done = arguments[arguments.length - 1];
-        const check = () => {MAIN_WINDOW_SHOWN} ? done() : setTimeout(check, 5);
-        check();""")
+@contextlib.contextmanager
+def open_browser(width, height):
+    with chromium(width, height) as driver:
+        yield Chromium(driver)
 
 
 class PageTest(unittest.TestCase):
@@ -109,7 +93,8 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         from site_server import serving
         cls.address = cls.enterClassContext(serving(cls.site))
-        cls.driver = cls.enterClassContext(chromium(cls.width, cls.height))
+        cls.browser = cls.enterClassContext(open_browser(cls.width, cls.height))
+        cls.driver = cls.browser.driver
 
     def setUp(self):
         self.load()

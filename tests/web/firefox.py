@@ -1,6 +1,6 @@
 """Firefox ESR headless through its own WebDriver BiDi endpoint (Debian ships no geckodriver), with
 python3-websockets: a fresh profile each time that keeps Firefox off the network, and input as
-real pointer and key actions."""
+real pointer, touch and key actions."""
 import asyncio
 import contextlib
 import json
@@ -12,6 +12,8 @@ import tempfile
 import threading
 
 import websockets
+
+from browsers import Browser, centre_of
 
 # Nothing of Firefox's own on the network: no updates, experiments, safe browsing, telemetry or
 # connectivity checks, no prefetching.
@@ -40,15 +42,14 @@ PREFERENCES = {
     "toolkit.telemetry.enabled": False,
 }
 
-KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Shift": "\ue008", "Backspace": "\ue003"}
-
 
 class BidiError(RuntimeError):
     pass
 
 
-class Firefox:
-    """One browsing context of a headless Firefox, driven through WebDriver BiDi."""
+class Firefox(Browser):
+    """One browsing context of a headless Firefox at a time, driven through WebDriver BiDi."""
+    name = "firefox"
 
     def __init__(self, socket, loop):
         self._socket = socket
@@ -69,37 +70,57 @@ class Firefox:
                     raise BidiError(f"{method}: {message.get('error')}: {message.get('message')}")
                 return message["result"]
 
+    def navigate(self, url):
+        self.command("browsingContext.navigate", context=self.context, url=url, wait="complete")
+
     def evaluate(self, expression):
-        """The value of a JavaScript expression (awaited where it is a promise), through JSON."""
         result = self.command("script.evaluate", expression=f"(async () => JSON.stringify(await ({expression})))()",
                               target={"context": self.context}, awaitPromise=True)
         if result["type"] == "exception":
             raise BidiError(result["exceptionDetails"]["text"])
         return json.loads(result["result"]["value"]) if result["result"]["type"] == "string" else None
 
-    def navigate(self, url):
-        self.command("browsingContext.navigate", context=self.context, url=url, wait="complete")
+    def _pointer(self, kind, css):
+        x, y = self.evaluate(centre_of(css))
+        self.command("input.performActions", context=self.context, actions=[
+            {"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
+                {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+                {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
 
-    def actions(self, *sources):
-        self.command("input.performActions", context=self.context, actions=list(sources))
+    def click_on(self, css):
+        self._pointer("mouse", css)
 
-    def click_at(self, x, y):
-        self.actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
-            {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
-            {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]})
+    def tap_on(self, css):
+        self._pointer("touch", css)
 
     def press(self, *keys):
-        """Real key presses; a key is a character or a name of KEYS, a tuple a chord ("Shift", "Tab")."""
         actions = []
         for key in keys:
-            chord = [KEYS.get(part, part) for part in (key if isinstance(key, tuple) else (key,))]
-            actions += [{"type": "keyDown", "value": part} for part in chord]
-            actions += [{"type": "keyUp", "value": part} for part in reversed(chord)]
-        self.actions({"type": "key", "id": "keyboard", "actions": actions})
+            if isinstance(key, tuple):
+                actions += [{"type": "keyDown", "value": part} for part in key]
+                actions += [{"type": "keyUp", "value": part} for part in reversed(key)]
+            else:
+                for character in key:
+                    actions += [{"type": "keyDown", "value": character}, {"type": "keyUp", "value": character}]
+        self.command("input.performActions", context=self.context,
+                     actions=[{"type": "key", "id": "keyboard", "actions": actions}])
+
+    def set_viewport(self, width, height, touch=False):
+        # Firefox makes no touch screen of a desktop's: its taps are touch input all the same.
+        self.command("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height})
+
+    def windows(self):
+        return [context["context"] for context in self.command("browsingContext.getTree")["contexts"]]
+
+    def switch_to(self, window):
+        self.context = window
+
+    def run_before_each_document(self, source):
+        self.command("script.addPreloadScript", functionDeclaration=f"() => {{ {source} }}")
 
 
 @contextlib.contextmanager
-def firefox(width=800, height=700):
+def open_browser(width=800, height=700):
     """Yields a Firefox whose one browsing context has a viewport of width x height."""
     profile = tempfile.mkdtemp(prefix="lotto-firefox-")
     with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
@@ -126,9 +147,12 @@ def firefox(width=800, height=700):
         socket = loop.run_until_complete(websockets.connect(address + "/session", max_size=None))
         browser = Firefox(socket, loop)
         browser.command("session.new", capabilities={})
-        browser.context = browser.command("browsingContext.getTree")["contexts"][0]["context"]
-        browser.command("browsingContext.setViewport", context=browser.context,
-                        viewport={"width": width, "height": height})
+        # A tab of the test's own: the page of the tab Firefox starts with never has the focus,
+        # and takes no Enter on a button.
+        [first] = browser.windows()
+        browser.context = browser.command("browsingContext.create", type="tab")["context"]
+        browser.command("browsingContext.close", context=first)
+        browser.set_viewport(width, height)
         yield browser
         with contextlib.suppress(Exception):
             browser.command("browser.close")

@@ -1,22 +1,16 @@
 #!/usr/bin/python3
 """The page on screens of every size in headless Chromium: the picture sharp at two device pixels
-a CSS pixel, a phone's viewport with touch input, the narrowest and a wide one."""
+a CSS pixel, the faces it ships drawn, the narrowest and a wide viewport (phone_test: a phone's)."""
 import base64
 import os
 import subprocess
 import tempfile
 import unittest
 
-from chromium import PageTest, boxes, control
+from chromium import PageTest, emulate
 
 # A strip of the picture that no control covers, in the form's CSS pixels: right of "Draw 6".
 STRIP = {"x": 432, "y": 4, "width": 54, "height": 392}
-
-
-def metrics(driver, width, height, scale, mobile=False):
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile})
 
 
 def rects(driver):
@@ -33,7 +27,7 @@ def difference(a, b):
 
 class Screens(PageTest):
     def tearDown(self):
-        metrics(self.driver, self.width, self.height, 1)
+        emulate(self.driver, self.width, self.height, 1)
 
     def screenshot(self, path, clip):
         shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {**clip, "scale": 1}})
@@ -43,38 +37,32 @@ class Screens(PageTest):
     def test_the_picture_is_drawn_at_two_device_pixels_a_pixel_as_its_svg_is(self):
         with tempfile.TemporaryDirectory() as folder:
             page, svg, blurred = (os.path.join(folder, name) for name in ("page.png", "svg.png", "blurred.png"))
-            metrics(self.driver, 600, 600, 2)
+            emulate(self.driver, 600, 600, 2)
             self.load()
             form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
             self.screenshot(page, {**STRIP, "x": form["x"] + STRIP["x"], "y": form["y"] + STRIP["y"]})
             self.driver.get(self.address + "background.svg")
             self.screenshot(svg, STRIP)
             # What a picture drawn at one device pixel a pixel, then enlarged, would show.
-            metrics(self.driver, 600, 600, 1)
+            emulate(self.driver, 600, 600, 1)
             self.driver.get(self.address + "background.svg")
             self.screenshot(blurred, STRIP)
             subprocess.run(["convert", blurred, "-scale", "200%", blurred], check=True)
             self.assertLess(difference(page, svg), 0.01)
             self.assertGreater(difference(blurred, svg), 0.03)
 
-    def test_on_a_phone_the_form_fits_the_width_and_draw_all_works_by_tap(self):
-        metrics(self.driver, 390, 844, 3, mobile=True)
-        self.load()
-        self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 390)
-        for name, rect in rects(self.driver).items():
-            with self.subTest(name):
-                self.assertTrue(0 <= rect["left"] and rect["right"] <= 390 and 0 <= rect["top"] and rect["bottom"] <= 844,
-                                rect)
-        drawall = control(self.driver, "Drawall").rect
-        point = {"x": drawall["x"] + drawall["width"] / 2, "y": drawall["y"] + drawall["height"] / 2}
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-        self.assertTrue(all(1 <= int(text) <= 53 for text in boxes(self.driver)), boxes(self.driver))
+    def test_the_shipped_faces_are_the_ones_drawn(self):
+        # Chromium takes a face by its family's name alone, never a look-alike the machine offers
+        # for it (as Firefox and WebKit do): each shipped face is in use once the window shows.
+        loaded = self.driver.execute_script(
+            "return [...document.fonts].map(face => `${face.family} ${face.weight} ${face.style} ${face.status}`).sort()")
+        self.assertEqual(loaded, ["Comic Neue bold normal loaded", "Lotto Sans bold italic loaded",
+                                  "Lotto Sans bold normal loaded", "Lotto Sans normal normal loaded"])
 
     def test_the_narrowest_viewport_takes_the_touch_layout_whole_and_a_wide_one_the_window_as_it_is(self):
         for width, form_width, text6 in ((320, 320, (220.4, 85.3)), (1200, 492, (376, 41))):
             with self.subTest(width=width):
-                metrics(self.driver, width, 700, 1)
+                emulate(self.driver, width, 700, 1)
                 self.load()
                 self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), width)
                 form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
