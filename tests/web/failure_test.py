@@ -8,7 +8,8 @@ import unittest
 
 from selenium.webdriver.common.by import By
 
-from chromium import PageTest, click, control
+from chromium import PageTest, click
+from selenium_browser import control
 
 # The box keeps what it holds, whatever is set: the page's read-back sees the text not taken.
 REFUSE_TEXT = "Object.defineProperty(arguments[0], 'value', {get: () => '', set: () => {}})"
