@@ -73,7 +73,7 @@ QWidget *makeBareWindow(const WindowDescription &description, BareFaces faces)
 
 void placeBesideOurs(QWidget &bareWindow)
 {
-    const int oursWidth = twipsToPixels(std::max(lottoOrvelDescription.clientWidth, help1Description.clientWidth));
+    const int oursWidth = twipsToPixels(std::max(mainWindowDescription.clientWidth, helpWindowDescription.clientWidth));
     bareWindow.move(oursWidth + 40, 0);
 }
 

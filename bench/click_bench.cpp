@@ -23,15 +23,15 @@ void clickDrawAllBesideSixSetTexts(benchmark::State &state)
 {
     PaintWatch watch;
     Lotto lotto;
-    const std::unique_ptr<QWidget> window(makeBareWindow(lottoOrvelDescription));
+    const std::unique_ptr<QWidget> window(makeBareWindow(mainWindowDescription));
     placeBesideOurs(*window);
-    if (!watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { lotto.start(); }) ||
+    if (!watch.paintAfter(QString::fromLatin1(mainWindowDescription.name), [&] { lotto.start(); }) ||
         !watch.paintAfter(window->objectName(), [&] { window->show(); })) {
         state.SkipWithError("a window drew no frame");
         return;
     }
 
-    QAbstractButton *drawAll = lotto.toolkit().form(lotto.program().lottoOrvel())->button("Drawall");
+    QAbstractButton *drawAll = lotto.toolkit().form(lotto.program().mainWindow())->button("Drawall");
     const QList<QLineEdit *> boxes = window->findChildren<QLineEdit *>();
     int number = 0;
     timeSideBySide(

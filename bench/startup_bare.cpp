@@ -12,6 +12,6 @@ using namespace lotto;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget *window = makeBareWindow(lottoOrvelDescription);
+    QWidget *window = makeBareWindow(mainWindowDescription);
     exitAtFirstFrame(window->objectName(), [&] { window->show(); });
 }

@@ -11,5 +11,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Lotto lotto;
-    exitAtFirstFrame(QString::fromLatin1(lottoOrvelDescription.name), [&] { lotto.start(); });
+    exitAtFirstFrame(QString::fromLatin1(mainWindowDescription.name), [&] { lotto.start(); });
 }

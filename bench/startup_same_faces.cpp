@@ -12,6 +12,6 @@ using namespace lotto;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget *window = makeBareWindow(lottoOrvelDescription, BareFaces::StandIns);
+    QWidget *window = makeBareWindow(mainWindowDescription, BareFaces::StandIns);
     exitAtFirstFrame(window->objectName(), [&] { window->show(); });
 }

@@ -31,14 +31,14 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
     Lotto lotto;
     const Program &program = lotto.program();
     // The deferred deletion of the form just unloaded belongs to the switch that unloaded it.
-    const auto click = [&](const WindowClass &from, const char *button, const WindowDescription &to) {
+    const auto click = [&](const ProgramWindow &from, const char *button, const WindowDescription &to) {
         const bool painted = watch.paintAfter(QString::fromLatin1(to.name), [&] { lotto.toolkit().form(from)->button(button)->click(); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return painted;
     };
     const auto ours = [&] {
-        return click(program.lottoOrvel(), "HELP", help1Description) &&
-               click(program.help1(), "Back", lottoOrvelDescription);
+        return click(program.mainWindow(), "HELP", helpWindowDescription) &&
+               click(program.helpWindow(), "Back", mainWindowDescription);
     };
 
     // The bare main window destroyed, a bare help window shown, destroyed, a bare main window shown.
@@ -51,10 +51,10 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
             window->show();
         });
     };
-    const auto bare = [&] { return switchTo(help1Description) && switchTo(lottoOrvelDescription); };
+    const auto bare = [&] { return switchTo(helpWindowDescription) && switchTo(mainWindowDescription); };
 
-    bool ready = watch.paintAfter(QString::fromLatin1(lottoOrvelDescription.name), [&] { lotto.start(); }) &&
-                 switchTo(lottoOrvelDescription);
+    bool ready = watch.paintAfter(QString::fromLatin1(mainWindowDescription.name), [&] { lotto.start(); }) &&
+                 switchTo(mainWindowDescription);
     for (int i = 0; ready && i < warmUpRoundTrips; ++i)
         ready = ours() && bare();
     if (!ready) {

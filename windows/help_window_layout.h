@@ -32,24 +32,24 @@ inline constexpr const char *helpText =
 // The toolkit's default font, which the help box uses: small enough for the whole text to show.
 inline constexpr Font defaultFont = sansSerif;
 
-inline constexpr std::array help1Controls = {
+inline constexpr std::array helpWindowControls = {
     //      name    kind              left  top  width height caption   font           colour focus
     Control{"Text1", Kind::TextBox,    600,  360, 6495, 3855, helpText, {},            {},    0, "Help text"},
     Control{"Back",  Kind::PushButton, 600, 4560, 1215,  495, "Main",   sansSerifBold, {},    1},
 };
 
-inline constexpr WindowDescription help1Description{
-    "Help1", "LottoOrvel - HELP", 7365, 7110, orange, defaultFont, help1Controls,
+inline constexpr WindowDescription helpWindowDescription{
+    "Help1", "LottoOrvel - HELP", 7365, 7110, orange, defaultFont, helpWindowControls,
 };
 
 // Help1 on a small touch screen: the text, larger, scrolls in its box above "Main".
-inline constexpr std::array help1TouchPlaces = {
+inline constexpr std::array helpWindowTouchPlaces = {
     //         name    left  top  width height points
     TouchPlace{"Text1", 240,  240, 4920, 8160, 12},
     TouchPlace{"Back",  240, 8640, 2340,  720, 12},
 };
 
-inline constexpr TouchLayout help1TouchLayout{5400, 9600, help1TouchPlaces};
-static_assert(placesEveryControl(help1TouchLayout, help1Description));
+inline constexpr TouchLayout helpWindowTouchLayout{5400, 9600, helpWindowTouchPlaces};
+static_assert(placesEveryControl(helpWindowTouchLayout, helpWindowDescription));
 
 } // namespace lotto

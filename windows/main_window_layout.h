@@ -13,7 +13,7 @@ inline constexpr Rgb orange{255, 128, 0};
 inline constexpr Rgb yellow{255, 255, 0};
 inline constexpr Rgb pink{255, 192, 192};
 
-inline constexpr std::array lottoOrvelControls = {
+inline constexpr std::array mainWindowControls = {
     //      name        kind              left   top  width height caption                  font                 colour  focus
     Control{"Label1",   Kind::Label,       720,  360, 4455,  615, "LOTTO PROGRAM - V 2.0", comicSansBold14,     yellow, 13},
     Control{"Text1",    Kind::NumberBox,   840, 1320,  615,  495, "",                      sansSerif,           pink,    0, "Number 1"},
@@ -35,13 +35,13 @@ inline constexpr std::array lottoOrvelControls = {
     Control{"Label2",   Kind::Label,       600, 7200, 5775,  255, "Lotto 2.0 - (c) 2003 Quillfeather Softworks - free to share", arial, {}, 16},
 };
 
-inline constexpr WindowDescription lottoOrvelDescription{
-    "LottoOrvel", "Lotto 2.0", 7380, 7515, orange, comicSansBold16, lottoOrvelControls,
+inline constexpr WindowDescription mainWindowDescription{
+    "LottoOrvel", "Lotto 2.0", 7380, 7515, orange, comicSansBold16, mainWindowControls,
 };
 
 // LottoOrvel on a small touch screen, for a thumb: the boxes three to a row, each draw button
 // under its box, "Draw ALL" across the window, then the other commands two to a row.
-inline constexpr std::array lottoOrvelTouchPlaces = {
+inline constexpr std::array mainWindowTouchPlaces = {
     //         name        left   top  width height points
     TouchPlace{"Label1",    240,  240, 4920,  720, 15.75},
     TouchPlace{"Text1",     240, 1260, 1440,  900, 21},
@@ -63,7 +63,7 @@ inline constexpr std::array lottoOrvelTouchPlaces = {
     TouchPlace{"Label2",    240, 8400, 4920,  660, 10.5},
 };
 
-inline constexpr TouchLayout lottoOrvelTouchLayout{5400, 9300, lottoOrvelTouchPlaces};
-static_assert(placesEveryControl(lottoOrvelTouchLayout, lottoOrvelDescription));
+inline constexpr TouchLayout mainWindowTouchLayout{5400, 9300, mainWindowTouchPlaces};
+static_assert(placesEveryControl(mainWindowTouchLayout, mainWindowDescription));
 
 } // namespace lotto

@@ -9,19 +9,19 @@
 namespace lotto {
 
 Program::Program(Toolkit &toolkit, RandomSource &random)
-    : m_toolkit(toolkit), m_lottoOrvel(*this, toolkit, random), m_help1(*this)
+    : m_toolkit(toolkit), m_mainWindow(*this, toolkit, random), m_helpWindow(*this)
 {
 }
 
 bool Program::start()
 {
     return run([this] {
-        load(m_lottoOrvel);
-        m_toolkit.show(m_lottoOrvel);
+        load(m_mainWindow);
+        m_toolkit.show(m_mainWindow);
     });
 }
 
-void Program::switchWindows(WindowClass &from, WindowClass &to)
+void Program::switchWindows(ProgramWindow &from, ProgramWindow &to)
 {
     m_toolkit.hide(from);
     unload(from);
@@ -57,19 +57,19 @@ bool Program::run(const std::function<void()> &handler)
     return true;
 }
 
-void Program::closeThroughFrame(WindowClass &window)
+void Program::closeThroughFrame(ProgramWindow &window)
 {
     if (window.isLoaded())
         run([&] { unload(window); });
 }
 
-void Program::load(WindowClass &window)
+void Program::load(ProgramWindow &window)
 {
     window.m_onScreen = m_toolkit.load(window);
     window.m_loaded = true;
 }
 
-void Program::unload(WindowClass &window)
+void Program::unload(ProgramWindow &window)
 {
     m_toolkit.unload(window);
     window.m_onScreen.reset();

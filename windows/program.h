@@ -1,23 +1,24 @@
 #pragma once
 
 // How the program fits together, whatever toolkit draws it:
-// - Program owns the two window classes, LottoOrvel (main) and Help1 (help), for the whole run.
+// - Program owns the two windows, MainWindow (LottoOrvel in the tables) and HelpWindow (Help1),
+//   for the whole run.
 //   Each is built from its table (main_window_layout.h, help_window_layout.h) by a front end
 //   (frontends/qt, frontends/win32, frontends/web, each with its program's main.cpp), which
 //   carries out the Toolkit operations (toolkit.h) and knows nothing of what the clicks mean.
-// - Program loads and unloads; a loaded window class holds the form its front end made of it
-//   (WindowClass::onScreen), so a front end keeps no list of loaded windows.
-// - A front end reports a click as WindowClass::click with the control's place in the table;
-//   the window class runs that control's handler through Program::run. LottoOrvel's handlers
-//   run the draw rules (draw/), which write the boxes through LottoOrvel::setBoxText, that is
+// - Program loads and unloads; a loaded window holds the form its front end made of it
+//   (ProgramWindow::onScreen), so a front end keeps no list of loaded windows.
+// - A front end reports a click as ProgramWindow::click with the control's place in the table;
+//   the window runs that control's handler through Program::run. MainWindow's handlers
+//   run the draw rules (draw/), which write the boxes through MainWindow::setBoxText, that is
 //   Toolkit::setText.
 // - "Help/About" and "Main" switch windows here: hide, unload, load, show.
 // - Every toolkit operation checks its effect and throws ToolkitFailure; Program::run, around
 //   every handler, is the one place that catches it, has the user told and ends the program.
 // - The program ends on "END Lotto", or when no window is loaded once a handler is done.
 
-#include "help1.h"
-#include "lotto_orvel.h"
+#include "help_window.h"
+#include "main_window.h"
 
 #include <functional>
 
@@ -30,21 +31,21 @@ class Program {
 public:
     Program(Toolkit &toolkit, RandomSource &random);
 
-    // Loads LottoOrvel and shows it; nothing else happens at start-up. False after a failure
+    // Loads the main window and shows it; nothing else happens at start-up. False after a failure
     // the user has been told of.
     bool start();
 
-    LottoOrvel &lottoOrvel() { return m_lottoOrvel; }
-    const LottoOrvel &lottoOrvel() const { return m_lottoOrvel; }
-    Help1 &help1() { return m_help1; }
-    const Help1 &help1() const { return m_help1; }
+    MainWindow &mainWindow() { return m_mainWindow; }
+    const MainWindow &mainWindow() const { return m_mainWindow; }
+    HelpWindow &helpWindow() { return m_helpWindow; }
+    const HelpWindow &helpWindow() const { return m_helpWindow; }
 
-    int loadedWindows() const { return m_lottoOrvel.isLoaded() + m_help1.isLoaded(); }
+    int loadedWindows() const { return m_mainWindow.isLoaded() + m_helpWindow.isLoaded(); }
     bool hasEnded() const { return m_ended; }
 
     // Hides and unloads `from`, then loads and shows `to`. The moment in between with no window
     // loaded does not end the program.
-    void switchWindows(WindowClass &from, WindowClass &to);
+    void switchWindows(ProgramWindow &from, ProgramWindow &to);
     // "END Lotto": the program ends at once with status 0, whatever is loaded.
     void end();
 
@@ -55,15 +56,15 @@ public:
     bool run(const std::function<void()> &handler);
 
     // The user closed `window` through its frame: it is unloaded, and no handler runs.
-    void closeThroughFrame(WindowClass &window);
+    void closeThroughFrame(ProgramWindow &window);
 
 private:
-    void load(WindowClass &window);
-    void unload(WindowClass &window);
+    void load(ProgramWindow &window);
+    void unload(ProgramWindow &window);
 
     Toolkit &m_toolkit;
-    LottoOrvel m_lottoOrvel;
-    Help1 m_help1;
+    MainWindow m_mainWindow;
+    HelpWindow m_helpWindow;
     int m_handlersRunning = 0;
     bool m_ended = false;
 };

@@ -44,20 +44,20 @@ bool switching(Lotto &lotto)
     Win32Toolkit &toolkit = lotto.toolkit();
     const Program &program = lotto.program();
     const auto dispatch = [&](MSG &message) { toolkit.dispatch(message); };
-    const auto click = [&](const WindowClass &from, const char *button, const WindowClass &to) {
+    const auto click = [&](const ProgramWindow &from, const char *button, const ProgramWindow &to) {
         SendMessageW(toolkit.form(from)->control(from.control(button)), BM_CLICK, 0, 0);
         return untilPainted(toolkit.form(to)->window(), dispatch);
     };
     const auto ours = [&] {
-        return click(program.lottoOrvel(), "HELP", program.help1()) && click(program.help1(), "Back", program.lottoOrvel());
+        return click(program.mainWindow(), "HELP", program.helpWindow()) && click(program.helpWindow(), "Back", program.mainWindow());
     };
-    HWND bareWindow = makeBareWindow(lottoOrvelDescription, bareLeft);
+    HWND bareWindow = makeBareWindow(mainWindowDescription, bareLeft);
     const auto switchTo = [&](const WindowDescription &to) {
         DestroyWindow(bareWindow);
         bareWindow = makeBareWindow(to, bareLeft);
         return bareWindow && untilPainted(bareWindow, handleBare);
     };
-    const auto bare = [&] { return switchTo(help1Description) && switchTo(lottoOrvelDescription); };
+    const auto bare = [&] { return switchTo(helpWindowDescription) && switchTo(mainWindowDescription); };
 
     bool ready = bareWindow && untilPainted(bareWindow, handleBare);
     for (int i = 0; ready && i < warmUpRoundTrips; ++i)
@@ -74,9 +74,9 @@ bool switching(Lotto &lotto)
 bool click(Lotto &lotto)
 {
     Win32Toolkit &toolkit = lotto.toolkit();
-    const LottoOrvel &main = lotto.program().lottoOrvel();
+    const MainWindow &main = lotto.program().mainWindow();
     HWND drawAll = toolkit.form(main)->control(main.control("Drawall"));
-    HWND bareWindow = makeBareWindow(lottoOrvelDescription, bareLeft);
+    HWND bareWindow = makeBareWindow(mainWindowDescription, bareLeft);
     if (!bareWindow || !untilPainted(bareWindow, handleBare))
         return false;
     HWND bareDrawAll = FindWindowExW(bareWindow, nullptr, L"BUTTON", L"Draw ALL");
@@ -110,7 +110,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     Lotto lotto(instance);
     const bool started = lotto.program().start() &&
-                         untilPainted(lotto.toolkit().form(lotto.program().lottoOrvel())->window(),
+                         untilPainted(lotto.toolkit().form(lotto.program().mainWindow())->window(),
                                       [&](MSG &message) { lotto.toolkit().dispatch(message); });
     if (!started || !switching(lotto) || !click(lotto)) {
         std::fprintf(stderr, "a window drew no frame\n");

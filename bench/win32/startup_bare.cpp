@@ -10,5 +10,5 @@ using namespace lotto;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    exitAtFirstFrame(makeBareWindow(lottoOrvelDescription, CW_USEDEFAULT), handleBare);
+    exitAtFirstFrame(makeBareWindow(mainWindowDescription, CW_USEDEFAULT), handleBare);
 }

@@ -10,6 +10,6 @@ using namespace lotto;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     Lotto lotto(instance);
-    const Form *main = lotto.program().start() ? lotto.toolkit().form(lotto.program().lottoOrvel()) : nullptr;
+    const Form *main = lotto.program().start() ? lotto.toolkit().form(lotto.program().mainWindow()) : nullptr;
     exitAtFirstFrame(main ? main->window() : nullptr, [&](MSG &message) { lotto.toolkit().dispatch(message); });
 }

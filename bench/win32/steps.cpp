@@ -39,10 +39,10 @@ struct Steps {
 
     Win32Toolkit &toolkit() { return lotto.toolkit(); }
     const Program &program() { return lotto.program(); }
-    const Form &mainForm() { return *toolkit().form(program().lottoOrvel()); }
-    HWND ourControl(const char *name) { return mainForm().control(program().lottoOrvel().control(name)); }
+    const Form &mainForm() { return *toolkit().form(program().mainWindow()); }
+    HWND ourControl(const char *name) { return mainForm().control(program().mainWindow().control(name)); }
 
-    bool ourSwitch(const WindowClass &from, const char *button, const WindowClass &to)
+    bool ourSwitch(const ProgramWindow &from, const char *button, const ProgramWindow &to)
     {
         SendMessageW(toolkit().form(from)->control(from.control(button)), BM_CLICK, 0, 0);
         return untilPainted(toolkit().form(to)->window(), [&](MSG &message) { toolkit().dispatch(message); });
@@ -122,13 +122,13 @@ bool marks(Steps &steps)
     bool done = true;
     for (int i = 0; done && i < markedTurns; ++i) {
         mark(L"ours help");
-        done = steps.ourSwitch(program.lottoOrvel(), "HELP", program.help1());
+        done = steps.ourSwitch(program.mainWindow(), "HELP", program.helpWindow());
         mark(L"ours main");
-        done = done && steps.ourSwitch(program.help1(), "Back", program.lottoOrvel());
+        done = done && steps.ourSwitch(program.helpWindow(), "Back", program.mainWindow());
         mark(L"bare help");
-        done = done && steps.bareSwitch(help1Description);
+        done = done && steps.bareSwitch(helpWindowDescription);
         mark(L"bare main");
-        done = done && steps.bareSwitch(lottoOrvelDescription);
+        done = done && steps.bareSwitch(mainWindowDescription);
         mark(L"between");
     }
     steps.findBareControls();
@@ -150,7 +150,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
     Steps steps{lotto};
     const bool started = lotto.program().start() &&
                          untilPainted(steps.mainForm().window(), [&](MSG &message) { lotto.toolkit().dispatch(message); });
-    steps.bareWindow = makeBareWindow(lottoOrvelDescription, bareLeft);
+    steps.bareWindow = makeBareWindow(mainWindowDescription, bareLeft);
     if (!started || !steps.bareWindow || !untilPainted(steps.bareWindow, handleBare)) {
         std::fprintf(stderr, "a window drew no frame\n");
         return EXIT_FAILURE;

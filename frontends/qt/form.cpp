@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "tab_order.h"
 #include "twips.h"
-#include "window_class.h"
+#include "program_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -74,7 +74,7 @@ void applyBackground(QWidget *widget, const Rgb &rgb)
 
 } // namespace
 
-Form::Form(WindowClass &window) : m_description(window.description()), m_window(&window)
+Form::Form(ProgramWindow &window) : m_description(window.description()), m_window(&window)
 {
     setObjectName(QString::fromLatin1(m_description.name));
     setWindowTitle(QString::fromUtf8(m_description.caption));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_class.h"
+#include "program_window.h"
 
 #include <QWidget>
 
@@ -15,14 +15,14 @@ namespace lotto {
 
 struct WindowDescription;
 
-// The on-screen window of one window class and its controls, built from the class's table.
+// The on-screen window of one program window and its controls, built from its table.
 // Resizing moves and scales nothing: every control keeps the place the table gives it. Clicks
-// and a close through the frame go to the window class.
+// and a close through the frame go to the program window.
 class Form final : public QWidget, public OnScreenWindow {
     Q_OBJECT
 
 public:
-    explicit Form(WindowClass &window);
+    explicit Form(ProgramWindow &window);
 
     // The control at place `control` of the table, where it is of that kind; null otherwise.
     QLineEdit *numberBox(std::size_t control) const;
@@ -30,7 +30,7 @@ public:
     QAbstractButton *button(std::string_view name) const;
 
     // Frees the native window at once; the object itself goes when the current event ends.
-    // Nothing is reported to the window class any more.
+    // Nothing is reported to the program window any more.
     void unload();
 
 protected:
@@ -39,7 +39,7 @@ protected:
 
 private:
     const WindowDescription &m_description;
-    WindowClass *m_window; // null once unloaded
+    ProgramWindow *m_window; // null once unloaded
     std::vector<QWidget *> m_controls; // in the order of the table
 };
 

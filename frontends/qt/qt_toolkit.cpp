@@ -1,7 +1,7 @@
 #include "qt_toolkit.h"
 
 #include "form.h"
-#include "window_class.h"
+#include "program_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,24 +18,24 @@ QtToolkit::QtToolkit()
 namespace {
 
 // Every window this toolkit is asked about is loaded, with the form its load made.
-Form &formOf(const WindowClass &window)
+Form &formOf(const ProgramWindow &window)
 {
     return static_cast<Form &>(*window.onScreen());
 }
 
 } // namespace
 
-Form *QtToolkit::form(const WindowClass &window) const
+Form *QtToolkit::form(const ProgramWindow &window) const
 {
     return static_cast<Form *>(window.onScreen());
 }
 
-std::unique_ptr<OnScreenWindow> QtToolkit::load(WindowClass &window)
+std::unique_ptr<OnScreenWindow> QtToolkit::load(ProgramWindow &window)
 {
     return std::make_unique<Form>(window);
 }
 
-void QtToolkit::show(WindowClass &window)
+void QtToolkit::show(ProgramWindow &window)
 {
     Form &form = formOf(window);
     form.show();
@@ -43,7 +43,7 @@ void QtToolkit::show(WindowClass &window)
         throw ToolkitFailure(Operation::Show, window.name());
 }
 
-void QtToolkit::hide(WindowClass &window)
+void QtToolkit::hide(ProgramWindow &window)
 {
     Form &form = formOf(window);
     form.hide();
@@ -51,14 +51,14 @@ void QtToolkit::hide(WindowClass &window)
         throw ToolkitFailure(Operation::Hide, window.name());
 }
 
-void QtToolkit::unload(WindowClass &window)
+void QtToolkit::unload(ProgramWindow &window)
 {
     formOf(window).unload();
     // The form frees itself once the current event ends: it may be one of its buttons' click.
     static_cast<void>(window.takeOnScreen().release());
 }
 
-void QtToolkit::setText(WindowClass &window, std::size_t control, std::string_view text)
+void QtToolkit::setText(ProgramWindow &window, std::size_t control, std::string_view text)
 {
     const char *name = window.description().controls[control].name;
     QLineEdit *box = formOf(window).numberBox(control);

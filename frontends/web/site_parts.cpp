@@ -33,20 +33,20 @@ int main(int argc, char *argv[])
 {
     const std::string_view part = argc > 1 ? argv[1] : "";
     if (part == "style" && argc == 2) {
-        std::fputs((lotto::formStyle(lotto::lottoOrvelDescription) + lotto::formStyle(lotto::help1Description)).c_str(),
+        std::fputs((lotto::formStyle(lotto::mainWindowDescription) + lotto::formStyle(lotto::helpWindowDescription)).c_str(),
                    stdout);
     } else if (part == "touch-style" && argc == 2) {
-        std::fputs((lotto::touchStyle(lotto::lottoOrvelDescription, lotto::lottoOrvelTouchLayout) +
-                    lotto::touchStyle(lotto::help1Description, lotto::help1TouchLayout))
+        std::fputs((lotto::touchStyle(lotto::mainWindowDescription, lotto::mainWindowTouchLayout) +
+                    lotto::touchStyle(lotto::helpWindowDescription, lotto::helpWindowTouchLayout))
                        .c_str(),
                    stdout);
     } else if (part == "markup" && argc == 2) {
-        std::fputs(lotto::servedFormMarkup(lotto::lottoOrvelDescription).c_str(), stdout);
+        std::fputs(lotto::servedFormMarkup(lotto::mainWindowDescription).c_str(), stdout);
     } else if (part == "glyphs" && argc == 5) {
         const bool bold = std::strcmp(argv[3], "bold") == 0;
         const bool italic = std::strcmp(argv[4], "italic") == 0;
-        printGlyphs(lotto::lottoOrvelDescription, argv[2], bold, italic);
-        printGlyphs(lotto::help1Description, argv[2], bold, italic);
+        printGlyphs(lotto::mainWindowDescription, argv[2], bold, italic);
+        printGlyphs(lotto::helpWindowDescription, argv[2], bold, italic);
     } else {
         std::fputs("usage: site_parts style | touch-style | markup | glyphs FAMILY bold|regular italic|upright\n", stderr);
         return 2;

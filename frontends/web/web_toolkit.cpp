@@ -3,7 +3,7 @@
 #include "form.h"
 #include "page.h"
 #include "tab_order.h"
-#include "window_class.h"
+#include "program_window.h"
 
 #include <emscripten.h>
 
@@ -34,7 +34,7 @@ WebToolkit::~WebToolkit()
     pageToolkit = nullptr;
 }
 
-std::unique_ptr<OnScreenWindow> WebToolkit::load(WindowClass &window)
+std::unique_ptr<OnScreenWindow> WebToolkit::load(ProgramWindow &window)
 {
     const int number = m_nextForm++;
     addForm(window.description(), number);
@@ -43,26 +43,26 @@ std::unique_ptr<OnScreenWindow> WebToolkit::load(WindowClass &window)
     return std::make_unique<PageForm>(number);
 }
 
-void WebToolkit::show(WindowClass &window)
+void WebToolkit::show(ProgramWindow &window)
 {
     const auto focus = static_cast<int>(firstFocus(window.description().controls));
     if (!lotto_page_show_form(window.name(), focus))
         throw ToolkitFailure(Operation::Show, window.name());
 }
 
-void WebToolkit::hide(WindowClass &window)
+void WebToolkit::hide(ProgramWindow &window)
 {
     if (!lotto_page_hide_form(window.name()))
         throw ToolkitFailure(Operation::Hide, window.name());
 }
 
-void WebToolkit::unload(WindowClass &window)
+void WebToolkit::unload(ProgramWindow &window)
 {
     if (!lotto_page_remove_form(window.name()))
         throw ToolkitFailure(Operation::Unload, window.name());
 }
 
-void WebToolkit::setText(WindowClass &window, std::size_t control, std::string_view text)
+void WebToolkit::setText(ProgramWindow &window, std::size_t control, std::string_view text)
 {
     const Control &box = window.description().controls[control];
     if (box.kind != Kind::NumberBox)
@@ -86,8 +86,8 @@ void WebToolkit::click(int form, std::size_t control)
 {
     if (!pageToolkit)
         return;
-    const std::vector<WindowClass *> &windows = pageToolkit->m_windows;
-    const auto found = std::find_if(windows.begin(), windows.end(), [&](const WindowClass *window) {
+    const std::vector<ProgramWindow *> &windows = pageToolkit->m_windows;
+    const auto found = std::find_if(windows.begin(), windows.end(), [&](const ProgramWindow *window) {
         const auto *onPage = static_cast<const PageForm *>(window->onScreen());
         return onPage && onPage->number == form;
     });

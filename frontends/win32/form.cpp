@@ -10,7 +10,7 @@
 #include "toolkit.h"
 #include "twips.h"
 #include "wide_text.h"
-#include "window_class.h"
+#include "program_window.h"
 #include "window_text.h"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ ATOM Form::registeredClass(HINSTANCE instance)
     return registered;
 }
 
-Form::Form(WindowClass &window, HINSTANCE instance, FormResources &resources)
+Form::Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources)
     : m_windowClass(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
 {
     try {
@@ -266,7 +266,7 @@ LRESULT Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (HIWORD(wParam) == BN_CLICKED)
             clicked(LOWORD(wParam));
         return 0;
-    case WM_CLOSE: // no DestroyWindow here: the window class decides, through the toolkit
+    case WM_CLOSE: // no DestroyWindow here: the program window decides, through the toolkit
         if (m_windowClass)
             m_windowClass->closeThroughFrame();
         return 0;

@@ -2,7 +2,7 @@
 
 #include "accessible_names.h"
 #include "control_subclass.h"
-#include "window_class.h"
+#include "program_window.h"
 
 #include <windows.h>
 
@@ -18,15 +18,15 @@ class FormResources;
 struct Control;
 struct WindowDescription;
 
-// The on-screen window of one window class and its controls, built from the class's table at the
+// The on-screen window of one program window and its controls, built from its table at the
 // DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
 // it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
-// go to the window class.
+// go to the program window.
 class Form final : public OnScreenWindow {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
     // the call that failed.
-    Form(WindowClass &window, HINSTANCE instance, FormResources &resources);
+    Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources);
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
@@ -41,7 +41,7 @@ public:
     // The rendering of the background the window draws at its DPI.
     const BackgroundRendering &pictureRendering() const;
 
-    // Destroys the window and its controls at once; nothing is reported to the window class any
+    // Destroys the window and its controls at once; nothing is reported to the program window any
     // more. Throws ToolkitFailure (Unload) when the window is still there afterwards.
     void unload();
 
@@ -66,7 +66,7 @@ private:
     void restoreFocus() const;
     void destroy();
 
-    WindowClass *m_windowClass; // null once unloaded
+    ProgramWindow *m_windowClass; // null once unloaded
     const WindowDescription &m_description;
     FormResources &m_resources;
     const BackgroundPicture *m_picture = nullptr;

@@ -3,7 +3,7 @@
 #include "dpi.h"
 #include "form.h"
 #include "wide_text.h"
-#include "window_class.h"
+#include "program_window.h"
 #include "window_text.h"
 
 #include <commctrl.h>
@@ -27,24 +27,24 @@ Win32Toolkit::~Win32Toolkit() = default;
 namespace {
 
 // Every window this toolkit is asked about is loaded, with the form its load made.
-Form &formOf(const WindowClass &window)
+Form &formOf(const ProgramWindow &window)
 {
     return static_cast<Form &>(*window.onScreen());
 }
 
 } // namespace
 
-const Form *Win32Toolkit::form(const WindowClass &window) const
+const Form *Win32Toolkit::form(const ProgramWindow &window) const
 {
     return static_cast<const Form *>(window.onScreen());
 }
 
-std::unique_ptr<OnScreenWindow> Win32Toolkit::load(WindowClass &window)
+std::unique_ptr<OnScreenWindow> Win32Toolkit::load(ProgramWindow &window)
 {
     return std::make_unique<Form>(window, m_instance, m_resources);
 }
 
-void Win32Toolkit::show(WindowClass &window)
+void Win32Toolkit::show(ProgramWindow &window)
 {
     HWND form = formOf(window).window();
     ShowWindow(form, SW_SHOW);
@@ -52,7 +52,7 @@ void Win32Toolkit::show(WindowClass &window)
         throw ToolkitFailure(Operation::Show, window.name());
 }
 
-void Win32Toolkit::hide(WindowClass &window)
+void Win32Toolkit::hide(ProgramWindow &window)
 {
     HWND form = formOf(window).window();
     ShowWindow(form, SW_HIDE);
@@ -60,13 +60,13 @@ void Win32Toolkit::hide(WindowClass &window)
         throw ToolkitFailure(Operation::Hide, window.name());
 }
 
-void Win32Toolkit::unload(WindowClass &window)
+void Win32Toolkit::unload(ProgramWindow &window)
 {
     formOf(window).unload();
     m_unloaded.push_back(window.takeOnScreen());
 }
 
-void Win32Toolkit::setText(WindowClass &window, std::size_t control, std::string_view text)
+void Win32Toolkit::setText(ProgramWindow &window, std::size_t control, std::string_view text)
 {
     const Control &box = window.description().controls[control];
     if (box.kind != Kind::NumberBox)

@@ -12,8 +12,8 @@ namespace lotto {
 
 class Form;
 
-// The toolkit operations on the plain Win32 API: each window class loaded is one Form, which the
-// window class holds, and one message loop serves them all.
+// The toolkit operations on the plain Win32 API: each program window loaded is one Form, which the
+// program window holds, and one message loop serves them all.
 class Win32Toolkit final : public Toolkit {
 public:
     // Declares the process aware of each monitor's DPI, before any window is made.
@@ -28,19 +28,19 @@ public:
     void dispatch(MSG &message);
 
     // A Form made from the window's table, not yet visible.
-    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;
+    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
     // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
-    void show(WindowClass &window) override;
-    void hide(WindowClass &window) override;
+    void show(ProgramWindow &window) override;
+    void hide(ProgramWindow &window) override;
     // DestroyWindow at once; the Form itself goes once the message being handled is over.
-    void unload(WindowClass &window) override;
+    void unload(ProgramWindow &window) override;
     // The form of `window` while it is loaded; null otherwise.
-    const Form *form(const WindowClass &window) const;
+    const Form *form(const ProgramWindow &window) const;
     // What the forms have drawn with so far, kept for the run.
     const FormResources &resources() const { return m_resources; }
 
     // The box's whole text selected and replaced (EM_REPLACESEL), and read back.
-    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
+    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override;
     // A message box of no window's, on top of the others.
     void tellFailure(const std::string &message) override;
     // Posts the end of the message loop with `status`.

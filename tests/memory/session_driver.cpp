@@ -49,7 +49,7 @@ long count(std::string_view text)
 
 // Clicks as the user would, then lets the event loop's work happen: painting the window that
 // came up, and deleting the form that was unloaded when the click's event is over.
-void click(const QtToolkit &toolkit, const WindowClass &window, const char *buttonName)
+void click(const QtToolkit &toolkit, const ProgramWindow &window, const char *buttonName)
 {
     Form *form = toolkit.form(window);
     QAbstractButton *button = form ? form->button(buttonName) : nullptr;
@@ -73,10 +73,10 @@ public:
             drawUpTo(m_draws);
         report(0);
         for (long trip = 1; trip <= m_roundTrips; ++trip) {
-            click(m_toolkit, m_program.lottoOrvel(), "HELP");
-            click(m_toolkit, m_program.help1(), "Back");
+            click(m_toolkit, m_program.mainWindow(), "HELP");
+            click(m_toolkit, m_program.helpWindow(), "Back");
             drawUpTo(m_draws * trip / m_roundTrips);
-            if (m_program.loadedWindows() != 1 || !m_program.lottoOrvel().isLoaded())
+            if (m_program.loadedWindows() != 1 || !m_program.mainWindow().isLoaded())
                 throw std::runtime_error("the main window is not the one window loaded after a round trip");
             if (isCheckpoint(trip))
                 report(trip);
@@ -91,8 +91,8 @@ private:
         if (m_drawsDone == target)
             return;
         for (; m_drawsDone < target; ++m_drawsDone)
-            click(m_toolkit, m_program.lottoOrvel(), drawButtons[static_cast<std::size_t>(m_drawsDone) % drawButtons.size()]);
-        click(m_toolkit, m_program.lottoOrvel(), "Clearall");
+            click(m_toolkit, m_program.mainWindow(), drawButtons[static_cast<std::size_t>(m_drawsDone) % drawButtons.size()]);
+        click(m_toolkit, m_program.mainWindow(), "Clearall");
     }
 
     bool isCheckpoint(long trip) const

@@ -22,8 +22,8 @@ namespace lotto {
 struct LottoSession {
     explicit LottoSession(RandomSource &random) : program(toolkit, random) { started = program.start(); }
 
-    Form *mainForm() const { return qt.form(program.lottoOrvel()); }
-    Form *helpForm() const { return qt.form(program.help1()); }
+    Form *mainForm() const { return qt.form(program.mainWindow()); }
+    Form *helpForm() const { return qt.form(program.helpWindow()); }
 
     // The form loaded now; at most one is.
     Form *loadedForm() const { return mainForm() ? mainForm() : helpForm(); }

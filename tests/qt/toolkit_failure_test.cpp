@@ -62,7 +62,7 @@ private slots:
         closer.start(10);
         QVERIFY(!program.start());
         QVERIFY2(shown.contains(u"Loading window LottoOrvel"_s), qPrintable(shown));
-        QVERIFY(!program.lottoOrvel().isLoaded());
+        QVERIFY(!program.mainWindow().isLoaded());
     }
 };
 

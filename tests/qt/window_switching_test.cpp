@@ -58,21 +58,21 @@ private slots:
             QtToolkit qt;
             QStringList seen;
 
-            void note(const char *operation, const WindowClass &window, const Form *form)
+            void note(const char *operation, const ProgramWindow &window, const Form *form)
             {
                 const char *state = !form ? "gone" : form->isVisible() ? "visible" : "hidden";
                 seen << u"%1 %2: %3"_s.arg(operation, window.name(), state);
             }
-            std::unique_ptr<OnScreenWindow> load(WindowClass &window) override
+            std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
             {
                 auto form = qt.load(window);
                 note("load", window, static_cast<const Form *>(form.get()));
                 return form;
             }
-            void show(WindowClass &window) override { qt.show(window), note("show", window, qt.form(window)); }
-            void hide(WindowClass &window) override { qt.hide(window), note("hide", window, qt.form(window)); }
-            void unload(WindowClass &window) override { qt.unload(window), note("unload", window, qt.form(window)); }
-            void setText(WindowClass &window, std::size_t control, std::string_view text) override
+            void show(ProgramWindow &window) override { qt.show(window), note("show", window, qt.form(window)); }
+            void hide(ProgramWindow &window) override { qt.hide(window), note("hide", window, qt.form(window)); }
+            void unload(ProgramWindow &window) override { qt.unload(window), note("unload", window, qt.form(window)); }
+            void setText(ProgramWindow &window, std::size_t control, std::string_view text) override
             {
                 qt.setText(window, control, text);
             }
@@ -81,7 +81,7 @@ private slots:
         } watched;
         Program program(watched, m_random);
         QVERIFY(program.start());
-        QTest::mouseClick(watched.qt.form(program.lottoOrvel())->findChild<QAbstractButton *>(u"HELP"_s),
+        QTest::mouseClick(watched.qt.form(program.mainWindow())->findChild<QAbstractButton *>(u"HELP"_s),
                           Qt::LeftButton);
         QCOMPARE(watched.seen, (QStringList{u"load LottoOrvel: hidden"_s, u"show LottoOrvel: visible"_s,
                                             u"hide LottoOrvel: hidden"_s, u"unload LottoOrvel: gone"_s,

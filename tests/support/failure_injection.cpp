@@ -1,6 +1,6 @@
 #include "failure_injection.h"
 
-#include "window_class.h"
+#include "program_window.h"
 
 namespace lotto {
 
@@ -16,31 +16,31 @@ void FailureInjection::failIfAsked(Operation operation, std::string_view subject
     throw ToolkitFailure(operation, subject, "injected");
 }
 
-std::unique_ptr<OnScreenWindow> FailureInjection::load(WindowClass &window)
+std::unique_ptr<OnScreenWindow> FailureInjection::load(ProgramWindow &window)
 {
     failIfAsked(Operation::Load, window.name());
     return m_toolkit.load(window);
 }
 
-void FailureInjection::show(WindowClass &window)
+void FailureInjection::show(ProgramWindow &window)
 {
     failIfAsked(Operation::Show, window.name());
     m_toolkit.show(window);
 }
 
-void FailureInjection::hide(WindowClass &window)
+void FailureInjection::hide(ProgramWindow &window)
 {
     failIfAsked(Operation::Hide, window.name());
     m_toolkit.hide(window);
 }
 
-void FailureInjection::unload(WindowClass &window)
+void FailureInjection::unload(ProgramWindow &window)
 {
     failIfAsked(Operation::Unload, window.name());
     m_toolkit.unload(window);
 }
 
-void FailureInjection::setText(WindowClass &window, std::size_t control, std::string_view text)
+void FailureInjection::setText(ProgramWindow &window, std::size_t control, std::string_view text)
 {
     failIfAsked(Operation::SetText, window.description().controls[control].name);
     m_toolkit.setText(window, control, text);

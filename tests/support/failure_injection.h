@@ -21,11 +21,11 @@ public:
         m_passing = passing;
     }
 
-    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override;
-    void show(WindowClass &window) override;
-    void hide(WindowClass &window) override;
-    void unload(WindowClass &window) override;
-    void setText(WindowClass &window, std::size_t control, std::string_view text) override;
+    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
+    void show(ProgramWindow &window) override;
+    void hide(ProgramWindow &window) override;
+    void unload(ProgramWindow &window) override;
+    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override;
     void tellFailure(const std::string &message) override { m_toolkit.tellFailure(message); }
     void end(int status) override { m_toolkit.end(status); }
 

@@ -2,7 +2,7 @@
 
 #include "scripted_fakes.h"
 #include "toolkit.h"
-#include "window_class.h"
+#include "program_window.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +24,7 @@ public:
 
     explicit RecordingToolkit(EventLog &log) : m_log(log) {}
 
-    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override
+    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
     {
         Shown &shown = m_windows[&window];
         require(!shown.loaded, Operation::Load, window.name());
@@ -35,28 +35,28 @@ public:
         return nullptr; // what it shows it keeps itself, to check each operation against
     }
 
-    void show(WindowClass &window) override
+    void show(ProgramWindow &window) override
     {
         require(loaded(window), Operation::Show, window.name());
         m_windows[&window].visible = true;
         log("show", window.name());
     }
 
-    void hide(WindowClass &window) override
+    void hide(ProgramWindow &window) override
     {
         require(loaded(window), Operation::Hide, window.name());
         m_windows[&window].visible = false;
         log("hide", window.name());
     }
 
-    void unload(WindowClass &window) override
+    void unload(ProgramWindow &window) override
     {
         require(loaded(window), Operation::Unload, window.name());
         m_windows[&window] = {};
         log("unload", window.name());
     }
 
-    void setText(WindowClass &window, std::size_t control, std::string_view text) override
+    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override
     {
         const Control &box = window.description().controls[control];
         require(loaded(window) && box.kind == Kind::NumberBox, Operation::SetText, box.name);
@@ -77,7 +77,7 @@ public:
     }
 
     // What the user sees of `window`; all false and no texts while it is unloaded.
-    const Shown &shown(const WindowClass &window) const
+    const Shown &shown(const ProgramWindow &window) const
     {
         static const Shown unloaded;
         const auto found = m_windows.find(&window);
@@ -85,13 +85,13 @@ public:
     }
 
     // The text of control `name` of the loaded window.
-    const std::string &text(const WindowClass &window, std::string_view name) const
+    const std::string &text(const ProgramWindow &window, std::string_view name) const
     {
         return m_windows.at(&window).texts.at(window.control(name));
     }
 
     // The user types `typed` at the end of control `name` of the loaded window.
-    void type(const WindowClass &window, std::string_view name, std::string_view typed)
+    void type(const ProgramWindow &window, std::string_view name, std::string_view typed)
     {
         m_windows.at(&window).texts.at(window.control(name)) += typed;
     }
@@ -108,7 +108,7 @@ public:
     std::vector<int> statuses;         // each end asked for, in order
 
 private:
-    bool loaded(const WindowClass &window) const { return shown(window).loaded; }
+    bool loaded(const ProgramWindow &window) const { return shown(window).loaded; }
 
     static void require(bool effectHolds, Operation operation, std::string_view subject)
     {
@@ -119,7 +119,7 @@ private:
     void log(const char *operation, const std::string &subject) { m_log.push_back(operation + (" " + subject)); }
 
     EventLog &m_log;
-    std::map<const WindowClass *, Shown> m_windows;
+    std::map<const ProgramWindow *, Shown> m_windows;
 };
 
 } // namespace lotto

@@ -56,8 +56,8 @@ TEST(ToolkitFailures, TellTheUserAndEndWithStatusOneWithNoWindowLeft)
     EXPECT_NE(MessageBoxReader::s_text.find(L"Loading window Help1 failed"), std::wstring::npos)
         << toUtf8(MessageBoxReader::s_text);
     EXPECT_EQ(session.endedWith, EXIT_FAILURE);
-    EXPECT_EQ(session.form(session.program.lottoOrvel()), nullptr);
-    EXPECT_EQ(session.form(session.program.help1()), nullptr);
+    EXPECT_EQ(session.form(session.program.mainWindow()), nullptr);
+    EXPECT_EQ(session.form(session.program.helpWindow()), nullptr);
 }
 
 TEST(ToolkitFailures, KeepTheProgramFromStartingWhenTheMainWindowCannotBeLoaded)
@@ -72,7 +72,7 @@ TEST(ToolkitFailures, KeepTheProgramFromStartingWhenTheMainWindowCannotBeLoaded)
     EXPECT_FALSE(program.start());
     EXPECT_NE(MessageBoxReader::s_text.find(L"Loading window LottoOrvel failed"), std::wstring::npos)
         << toUtf8(MessageBoxReader::s_text);
-    EXPECT_EQ(win32.form(program.lottoOrvel()), nullptr);
+    EXPECT_EQ(win32.form(program.mainWindow()), nullptr);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     std::string focused() const
     {
         HWND focus = GetFocus();
-        const WindowClass &window = m_session.loadedWindow();
+        const ProgramWindow &window = m_session.loadedWindow();
         for (const Control &control : window.description().controls)
             if (m_session.control(control.name) == focus)
                 return control.name;

@@ -29,18 +29,18 @@ struct Win32Session {
         pump();
     }
 
-    const Form *form(const WindowClass &window) const { return win32.form(window); }
-    const Form &mainForm() const { return *form(program.lottoOrvel()); }
-    const Form &helpForm() const { return *form(program.help1()); }
-    const WindowClass &loadedWindow() const
+    const Form *form(const ProgramWindow &window) const { return win32.form(window); }
+    const Form &mainForm() const { return *form(program.mainWindow()); }
+    const Form &helpForm() const { return *form(program.helpWindow()); }
+    const ProgramWindow &loadedWindow() const
     {
-        return program.lottoOrvel().isLoaded() ? static_cast<const WindowClass &>(program.lottoOrvel()) : program.help1();
+        return program.mainWindow().isLoaded() ? static_cast<const ProgramWindow &>(program.mainWindow()) : program.helpWindow();
     }
 
     // The control called `name` of the loaded window.
     HWND control(std::string_view name) const
     {
-        const WindowClass &window = loadedWindow();
+        const ProgramWindow &window = loadedWindow();
         return form(window)->control(window.control(name));
     }
     std::wstring text(std::string_view name) const { return textOf(control(name)); }

@@ -29,7 +29,7 @@ TEST_F(Windows, SwitchDestroysTheWindowItLeavesAndMakesTheOtherAfresh)
     SetWindowTextW(m_session.control("Text2"), L"typed");
     m_session.click("HELP");
     EXPECT_FALSE(IsWindow(firstMain));
-    ASSERT_TRUE(m_session.form(m_session.program.help1()));
+    ASSERT_TRUE(m_session.form(m_session.program.helpWindow()));
     EXPECT_TRUE(IsWindowVisible(m_session.helpForm().window()));
     SetWindowTextW(m_session.control("Text1"), L"typed into the help");
     HWND help = m_session.helpForm().window();

@@ -26,8 +26,8 @@ public:
     // Does `step` as a front end reports it; returns the box's text before typing into it.
     std::string perform(const click_model::Step &step)
     {
-        LottoOrvel &main = m_program.lottoOrvel();
-        Help1 &help = m_program.help1();
+        MainWindow &main = m_program.mainWindow();
+        HelpWindow &help = m_program.helpWindow();
         const std::string box = "Text" + std::to_string(step.position);
         switch (step.action) {
         case Action::DrawOneBox: main.click(main.control("Cmd" + std::to_string(step.position))); break;
@@ -42,7 +42,7 @@ public:
         case Action::OpenHelp: main.click(main.control("HELP")); break;
         case Action::EndLotto: main.click(main.control("End")); break;
         case Action::CloseThroughFrame:
-            (main.isLoaded() ? static_cast<WindowClass &>(main) : help).closeThroughFrame();
+            (main.isLoaded() ? static_cast<ProgramWindow &>(main) : help).closeThroughFrame();
             break;
         case Action::BackToMain: help.click(help.control("Back")); break;
         case Action::TypeIntoTheHelpText: m_screen.type(help, "Text1", click_model::typedIntoTheHelpText); break;
@@ -53,16 +53,16 @@ public:
     click_model::Observed observe() const
     {
         click_model::Observed observed;
-        observed.mainLoaded = m_screen.shown(m_program.lottoOrvel()).loaded && m_program.lottoOrvel().isLoaded();
-        observed.helpLoaded = m_screen.shown(m_program.help1()).loaded && m_program.help1().isLoaded();
+        observed.mainLoaded = m_screen.shown(m_program.mainWindow()).loaded && m_program.mainWindow().isLoaded();
+        observed.helpLoaded = m_screen.shown(m_program.helpWindow()).loaded && m_program.helpWindow().isLoaded();
         observed.loadedWindows = m_program.loadedWindows();
         observed.visibleWindows = m_screen.visibleWindows();
         if (observed.mainLoaded)
             for (int position = 1; position <= 6; ++position)
                 observed.boxes[static_cast<std::size_t>(position - 1)] =
-                    m_screen.text(m_program.lottoOrvel(), "Text" + std::to_string(position));
+                    m_screen.text(m_program.mainWindow(), "Text" + std::to_string(position));
         if (observed.helpLoaded)
-            observed.helpText = m_screen.text(m_program.help1(), "Text1");
+            observed.helpText = m_screen.text(m_program.helpWindow(), "Text1");
         return observed;
     }
 

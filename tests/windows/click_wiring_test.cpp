@@ -18,7 +18,7 @@ const float justBelowOne = std::nextafter(1.0f, 0.0f);
 void typeIntoEveryBox(FakeSession &session)
 {
     for (int position = 1; position <= 6; ++position)
-        session.screen.type(session.program.lottoOrvel(), "Text" + std::to_string(position), "typed");
+        session.screen.type(session.program.mainWindow(), "Text" + std::to_string(position), "typed");
 }
 
 TEST(Clicks, DrawEachBoxFromOneUpToItsOwnBoundWithoutReseeding)

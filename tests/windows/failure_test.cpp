@@ -95,17 +95,17 @@ TEST_P(FailureInAStep, StopsThereTellsTheUserOnceAndEndsWithStatusOne)
     if (trigger == "start")
         EXPECT_FALSE(session.program.start());
     else if (trigger == "close")
-        (session.program.lottoOrvel().isLoaded() ? static_cast<WindowClass &>(session.program.lottoOrvel())
-                                                 : session.program.help1())
+        (session.program.mainWindow().isLoaded() ? static_cast<ProgramWindow &>(session.program.mainWindow())
+                                                 : session.program.helpWindow())
             .closeThroughFrame();
     else
         session.click(c.trigger);
 
-    EXPECT_EQ(stateOf(session.screen.shown(session.program.lottoOrvel())), c.mainWindow);
-    EXPECT_EQ(stateOf(session.screen.shown(session.program.help1())), c.helpWindow);
+    EXPECT_EQ(stateOf(session.screen.shown(session.program.mainWindow())), c.mainWindow);
+    EXPECT_EQ(stateOf(session.screen.shown(session.program.helpWindow())), c.helpWindow);
     // The program counts as loaded what the toolkit loaded, not what it asked for.
-    EXPECT_EQ(session.program.lottoOrvel().isLoaded(), std::string_view(c.mainWindow) != "unloaded");
-    EXPECT_EQ(session.program.help1().isLoaded(), std::string_view(c.helpWindow) != "unloaded");
+    EXPECT_EQ(session.program.mainWindow().isLoaded(), std::string_view(c.mainWindow) != "unloaded");
+    EXPECT_EQ(session.program.helpWindow().isLoaded(), std::string_view(c.helpWindow) != "unloaded");
     if (!c.boxes.empty()) {
         Boxes shown;
         for (int position = 1; position <= 6; ++position)
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, FailureInAStep, testing::ValuesIn(stepFailure
 TEST(Failure, OfAnEffectTheToolkitChecksIsTreatedAlike)
 {
     FakeSession session;
-    session.screen.unload(session.program.lottoOrvel()); // behind the program's back: the window is gone
+    session.screen.unload(session.program.mainWindow()); // behind the program's back: the window is gone
     session.click("Cmd2");
     ASSERT_EQ(session.screen.messages.size(), 1u);
     EXPECT_NE(session.screen.messages[0].find("Setting the text of Text2 failed"), std::string::npos);
@@ -138,8 +138,8 @@ TEST(Failure, EndsTheProgramForGoodNoHandlerRunsAfterIt)
     session.toolkit.failNext(Operation::Show);
     session.click("HELP");
     session.log.clear();
-    session.program.help1().closeThroughFrame();
-    session.program.lottoOrvel().click(session.program.lottoOrvel().control("Drawall"));
+    session.program.helpWindow().closeThroughFrame();
+    session.program.mainWindow().click(session.program.mainWindow().control("Drawall"));
     EXPECT_TRUE(session.log.empty());
     EXPECT_EQ(session.screen.statuses, std::vector<int>{EXIT_FAILURE});
 }

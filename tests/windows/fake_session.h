@@ -20,13 +20,13 @@ struct FakeSession {
     }
 
     // A click on control `name` of `window`, as a front end reports it.
-    void click(WindowClass &window, std::string_view name) { window.click(window.control(name)); }
+    void click(ProgramWindow &window, std::string_view name) { window.click(window.control(name)); }
     void click(std::string_view name)
     {
-        click(program.lottoOrvel().isLoaded() ? static_cast<WindowClass &>(program.lottoOrvel()) : program.help1(), name);
+        click(program.mainWindow().isLoaded() ? static_cast<ProgramWindow &>(program.mainWindow()) : program.helpWindow(), name);
     }
 
-    const std::string &box(int position) const { return screen.text(program.lottoOrvel(), "Text" + std::to_string(position)); }
+    const std::string &box(int position) const { return screen.text(program.mainWindow(), "Text" + std::to_string(position)); }
 
     EventLog log;
     ScriptedRandomSource random;

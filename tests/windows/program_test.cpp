@@ -20,7 +20,7 @@ TEST(Program, StartsByLoadingAndShowingTheMainWindowAlone)
     EXPECT_EQ(session.log, (Log{"load LottoOrvel", "show LottoOrvel"})); // no draw, no reseed
     for (int position = 1; position <= 6; ++position)
         EXPECT_EQ(session.box(position), "") << "box " << position; // empty, not a space
-    EXPECT_FALSE(session.program.help1().isLoaded());
+    EXPECT_FALSE(session.program.helpWindow().isLoaded());
 }
 
 TEST(Program, SwitchesByHideUnloadLoadShowInBothDirections)
@@ -39,14 +39,14 @@ TEST(Program, BringsTheMainWindowBackEmpty)
 {
     FakeSession session({0.5f});
     session.click("Drawall");
-    session.screen.type(session.program.lottoOrvel(), "Text2", "typed");
+    session.screen.type(session.program.mainWindow(), "Text2", "typed");
     session.click("HELP");
-    session.screen.type(session.program.help1(), "Text1", "notes");
+    session.screen.type(session.program.helpWindow(), "Text1", "notes");
     session.click("Back");
     for (int position = 1; position <= 6; ++position)
         EXPECT_EQ(session.box(position), "") << "box " << position;
     session.click("HELP");
-    EXPECT_EQ(session.screen.text(session.program.help1(), "Text1"), expected::helpText());
+    EXPECT_EQ(session.screen.text(session.program.helpWindow(), "Text1"), expected::helpText());
 }
 
 TEST(Program, CarriesTheRandomSequenceAcrossSwitches)
@@ -71,7 +71,7 @@ TEST(Program, EndsAtOnceWhateverIsLoaded)
         {"main window as it opens", [](FakeSession &) {}},
         {"numbers and typing", [](FakeSession &s) {
              s.click("Drawall");
-             s.screen.type(s.program.lottoOrvel(), "Text4", "17");
+             s.screen.type(s.program.mainWindow(), "Text4", "17");
          }},
         {"main window after a round trip", [](FakeSession &s) {
              s.click("HELP");
@@ -84,12 +84,12 @@ TEST(Program, EndsAtOnceWhateverIsLoaded)
         FakeSession session({0.5f});
         c.reach(session);
         session.log.clear();
-        if (session.program.lottoOrvel().isLoaded())
+        if (session.program.mainWindow().isLoaded())
             session.click("End");
         else
             session.program.end();
         EXPECT_EQ(session.log, Log{"end 0"}); // nothing unloaded or saved first
-        session.click(session.program.lottoOrvel().isLoaded() ? "Drawall" : "Back");
+        session.click(session.program.mainWindow().isLoaded() ? "Drawall" : "Back");
         EXPECT_EQ(session.log, Log{"end 0"}) << "a handler ran after the end";
     }
 }
@@ -101,7 +101,7 @@ TEST(Program, EndsWhenEitherWindowIsClosedThroughItsFrame)
         FakeSession session;
         if (inHelp)
             session.click("HELP");
-        WindowClass &window = inHelp ? static_cast<WindowClass &>(session.program.help1()) : session.program.lottoOrvel();
+        ProgramWindow &window = inHelp ? static_cast<ProgramWindow &>(session.program.helpWindow()) : session.program.mainWindow();
         session.log.clear();
         window.closeThroughFrame();
         EXPECT_EQ(session.log, (Log{std::string("unload ") + window.name(), "end 0"})); // the main window does not come back
@@ -110,7 +110,7 @@ TEST(Program, EndsWhenEitherWindowIsClosedThroughItsFrame)
     }
 }
 
-// A front end's forms, as the window classes hold them: each counts itself while it exists, and
+// A front end's forms, as the program windows hold them: each counts itself while it exists, and
 // the toolkit either takes a form back at Unload, to free it later, or leaves it.
 class FormMakingToolkit final : public Toolkit {
 public:
@@ -122,20 +122,20 @@ public:
 
     FormMakingToolkit(Toolkit &screen, bool takesBack) : m_screen(screen), m_takesBack(takesBack) {}
 
-    std::unique_ptr<OnScreenWindow> load(WindowClass &window) override
+    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
     {
         m_screen.load(window);
         return std::make_unique<Form>(existing);
     }
-    void show(WindowClass &window) override { m_screen.show(window); }
-    void hide(WindowClass &window) override { m_screen.hide(window); }
-    void unload(WindowClass &window) override
+    void show(ProgramWindow &window) override { m_screen.show(window); }
+    void hide(ProgramWindow &window) override { m_screen.hide(window); }
+    void unload(ProgramWindow &window) override
     {
         m_screen.unload(window);
         if (m_takesBack)
             taken.push_back(window.takeOnScreen());
     }
-    void setText(WindowClass &window, std::size_t control, std::string_view text) override
+    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override
     {
         m_screen.setText(window, control, text);
     }
@@ -160,22 +160,22 @@ TEST(Program, HoldsEachLoadedWindowsFormUntilItsUnloadFreesItOrTheToolkitTakesIt
         FormMakingToolkit forms(screen, takesBack);
         FailureInjection toolkit(forms);
         Program program(toolkit, random);
-        LottoOrvel &main = program.lottoOrvel();
+        MainWindow &main = program.mainWindow();
         ASSERT_TRUE(program.start());
         EXPECT_NE(main.onScreen(), nullptr);
-        EXPECT_EQ(program.help1().onScreen(), nullptr);
+        EXPECT_EQ(program.helpWindow().onScreen(), nullptr);
 
         main.click(main.control("HELP"));
         EXPECT_EQ(main.onScreen(), nullptr);
-        EXPECT_NE(program.help1().onScreen(), nullptr);
+        EXPECT_NE(program.helpWindow().onScreen(), nullptr);
         EXPECT_EQ(forms.taken.size(), takesBack ? 1u : 0u);
         EXPECT_EQ(forms.existing, takesBack ? 2 : 1);
 
         // An unload that fails leaves the form where it was, freed by nobody under the handler.
         toolkit.failNext(Toolkit::Operation::Unload);
-        program.help1().click(program.help1().control("Back"));
+        program.helpWindow().click(program.helpWindow().control("Back"));
         EXPECT_TRUE(program.hasEnded());
-        EXPECT_NE(program.help1().onScreen(), nullptr);
+        EXPECT_NE(program.helpWindow().onScreen(), nullptr);
         EXPECT_EQ(forms.existing, takesBack ? 2 : 1);
     }
 }

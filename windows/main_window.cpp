@@ -1,4 +1,4 @@
-#include "lotto_orvel.h"
+#include "main_window.h"
 
 #include "draw_rules.h"
 #include "main_window_layout.h"
@@ -11,7 +11,7 @@ namespace lotto {
 
 namespace {
 
-consteval std::size_t place(std::string_view name) { return placeOf(lottoOrvelControls, name); }
+consteval std::size_t place(std::string_view name) { return placeOf(mainWindowControls, name); }
 
 // Box n is Text<n>, and Cmd<n> under it draws into it alone.
 constexpr std::array<std::size_t, boxCount> boxes = {
@@ -23,24 +23,24 @@ constexpr std::array<std::size_t, boxCount> drawButtons = {
 
 } // namespace
 
-LottoOrvel::LottoOrvel(Program &program, Toolkit &toolkit, RandomSource &random)
-    : WindowClass(lottoOrvelDescription, program), m_toolkit(toolkit)
+MainWindow::MainWindow(Program &program, Toolkit &toolkit, RandomSource &random)
+    : ProgramWindow(mainWindowDescription, program), m_toolkit(toolkit)
 {
     for (int position = 1; position <= boxCount; ++position)
         onClick(drawButtons[static_cast<std::size_t>(position - 1)],
                 [this, &random, position] { drawInto(position, random, *this); });
     onClick(place("Drawall"), [this, &random] { drawAll(random, *this); });
     onClick(place("Clearall"), [this] { clearAll(*this); });
-    onClick(place("HELP"), [&program] { program.switchWindows(program.lottoOrvel(), program.help1()); });
+    onClick(place("HELP"), [&program] { program.switchWindows(program.mainWindow(), program.helpWindow()); });
     onClick(place("End"), [&program] { program.end(); });
 }
 
-std::size_t LottoOrvel::box(int position) const
+std::size_t MainWindow::box(int position) const
 {
     return boxes.at(static_cast<std::size_t>(position - 1));
 }
 
-void LottoOrvel::setBoxText(int position, const std::string &text)
+void MainWindow::setBoxText(int position, const std::string &text)
 {
     m_toolkit.setText(*this, box(position), text);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "window_class.h"
+#include "program_window.h"
 
 namespace lotto {
 
 class Program;
 
 // The help and about window: the fixed help text and the "Main" button.
-class Help1 final : public WindowClass {
+class HelpWindow final : public ProgramWindow {
 public:
-    explicit Help1(Program &program);
+    explicit HelpWindow(Program &program);
 };
 
 } // namespace lotto

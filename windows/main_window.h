@@ -1,7 +1,7 @@
 #pragma once
 
 #include "box_sink.h"
-#include "window_class.h"
+#include "program_window.h"
 
 #include <cstddef>
 #include <string>
@@ -14,9 +14,9 @@ class RandomSource;
 
 // The main window: six number boxes the draw rules write, a draw button under each, and
 // "CLEAR ALL", "Draw ALL", "Help/About" and "END Lotto".
-class LottoOrvel final : public WindowClass, public BoxSink {
+class MainWindow final : public ProgramWindow, public BoxSink {
 public:
-    LottoOrvel(Program &program, Toolkit &toolkit, RandomSource &random);
+    MainWindow(Program &program, Toolkit &toolkit, RandomSource &random);
 
     // Set text on number box `position` (1 to 6) of the loaded window.
     void setBoxText(int position, const std::string &text) override;

@@ -13,19 +13,19 @@ namespace lotto {
 class Program;
 
 // What a front end makes of a window at Load: its window and controls on the screen, of the front
-// end's own type. The window class holds it while it is loaded, so that a toolkit finds a
+// end's own type. The window holds it while it is loaded, so that a toolkit finds a
 // window's form there and keeps no list of its own.
 class OnScreenWindow {
 public:
     virtual ~OnScreenWindow() = default;
 };
 
-// A window class with its single instance: the instance lives for the whole run, while its
-// on-screen window and controls exist only between Load and Unload.
-class WindowClass {
+// One of the program's windows, with its single instance: the instance lives for the whole run,
+// while its on-screen window and controls exist only between Load and Unload.
+class ProgramWindow {
 public:
-    WindowClass(const WindowClass &) = delete;
-    WindowClass &operator=(const WindowClass &) = delete;
+    ProgramWindow(const ProgramWindow &) = delete;
+    ProgramWindow &operator=(const ProgramWindow &) = delete;
 
     const WindowDescription &description() const { return m_description; }
     const char *name() const { return m_description.name; }
@@ -50,8 +50,8 @@ public:
     void closeThroughFrame();
 
 protected:
-    WindowClass(const WindowDescription &description, Program &program);
-    ~WindowClass() = default;
+    ProgramWindow(const WindowDescription &description, Program &program);
+    ~ProgramWindow() = default;
 
     // Control `control` (its place in the table, placeOf) runs `handler` when clicked.
     void onClick(std::size_t control, std::function<void()> handler);

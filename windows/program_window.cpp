@@ -1,4 +1,4 @@
-#include "window_class.h"
+#include "program_window.h"
 
 #include "program.h"
 
@@ -7,12 +7,12 @@
 
 namespace lotto {
 
-WindowClass::WindowClass(const WindowDescription &description, Program &program)
+ProgramWindow::ProgramWindow(const WindowDescription &description, Program &program)
     : m_description(description), m_program(program), m_clickHandlers(description.controls.size())
 {
 }
 
-std::size_t WindowClass::control(std::string_view name) const
+std::size_t ProgramWindow::control(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_description.controls.size(); ++i)
         if (m_description.controls[i].name == name)
@@ -20,19 +20,19 @@ std::size_t WindowClass::control(std::string_view name) const
     throw std::out_of_range(std::string(m_description.name) + " has no control " + std::string(name));
 }
 
-void WindowClass::click(std::size_t control)
+void ProgramWindow::click(std::size_t control)
 {
     const std::function<void()> &handler = m_clickHandlers.at(control);
     if (handler)
         m_program.run(handler);
 }
 
-void WindowClass::closeThroughFrame()
+void ProgramWindow::closeThroughFrame()
 {
     m_program.closeThroughFrame(*this);
 }
 
-void WindowClass::onClick(std::size_t control, std::function<void()> handler)
+void ProgramWindow::onClick(std::size_t control, std::function<void()> handler)
 {
     m_clickHandlers.at(control) = std::move(handler);
 }
