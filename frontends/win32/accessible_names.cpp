@@ -1,9 +1,9 @@
-#include "accessible_names.h"
+#include "frontends/win32/accessible_names.h"
 
-#include "system_function.h"
+#include "frontends/win32/system_function.h"
 
 // The annotation service's identifiers made here, as oleacc.h asks, rather than taken from the
-// uuid library, whose one object holds every identifier Windows has (40 KB).
+// uuid library, whose one object holds every identifier Windows has.
 #include <initguid.h>
 #include <oleacc.h>
 

@@ -1,10 +1,10 @@
-#include "win32_toolkit.h"
+#include "frontends/win32/win32_toolkit.h"
 
-#include "dpi.h"
-#include "form.h"
-#include "wide_text.h"
-#include "program_window.h"
-#include "window_text.h"
+#include "frontends/win32/dpi.h"
+#include "frontends/win32/form.h"
+#include "frontends/win32/wide_text.h"
+#include "windows/program_window.h"
+#include "frontends/win32/window_text.h"
 
 #include <commctrl.h>
 
@@ -16,8 +16,8 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : m_instance(instance)
 {
     declareDpiAwareness();
     // The version 6 controls that the manifest asks for, loaded with the program rather than as
-    // the first control is made, which took 3-7 ms more processor time at start-up under wine.
-    // Should this fail, the system still loads them then.
+    // the first control is made, which costs more at start-up under wine. Should this fail, the
+    // system still loads them then.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
