@@ -1,10 +1,10 @@
-#include "bare_window.h"
+#include "bench/bare_window.h"
 
-#include "faces.h"
-#include "help_window_layout.h"
-#include "main_window_layout.h"
-#include "twips.h"
-#include "window_description.h"
+#include "windows/faces.h"
+#include "windows/help_window_layout.h"
+#include "windows/main_window_layout.h"
+#include "windows/twips.h"
+#include "windows/window_description.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The draw rules into boxes that keep nothing, beside the plain way of drawing six numbers.
-#include "box_sink.h"
-#include "clock_random_source.h"
-#include "draw_rules.h"
+#include "draw/box_sink.h"
+#include "draw/clock_random_source.h"
+#include "draw/draw_rules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "first_frame_exit.h"
+#include "bench/first_frame_exit.h"
 
-#include "paint_watch.h"
+#include "bench/paint_watch.h"
 
 #include <QGuiApplication>
 

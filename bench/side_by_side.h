@@ -1,6 +1,6 @@
 #pragma once
 
-#include "turn_about.h"
+#include "bench/turn_about.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The floor for start-up: a bare Qt window with the main window's 18 controls, ending at its
 // first frame.
-#include "bare_window.h"
-#include "first_frame_exit.h"
-#include "main_window_layout.h"
+#include "bench/bare_window.h"
+#include "bench/first_frame_exit.h"
+#include "windows/main_window_layout.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The fair floor for start-up: the bare window with the main window's 18 controls in the faces
 // lotto shows on a system without the Windows ones, named directly, ending at its first frame.
-#include "bare_window.h"
-#include "first_frame_exit.h"
-#include "main_window_layout.h"
+#include "bench/bare_window.h"
+#include "bench/first_frame_exit.h"
+#include "windows/main_window_layout.h"
 
 #include <QApplication>
 #include <QWidget>

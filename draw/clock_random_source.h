@@ -1,7 +1,7 @@
 #pragma once
 
-#include "random_source.h"
-#include "xoshiro128.h"
+#include "draw/random_source.h"
+#include "draw/xoshiro128.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "draw_rules.h"
+#include "draw/draw_rules.h"
 
-#include "box_sink.h"
-#include "random_source.h"
+#include "draw/box_sink.h"
+#include "draw/random_source.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // QOI format (qoiformat.org), which the program decodes itself (windows/qoi_picture.h): about as
 // small as the PNG, and a single pass over the bytes with nothing to load, where a PNG decoder
 // would first load the system's imaging libraries. Fails unless PICTURE is WIDTH x HEIGHT.
-#include "png_pixels.h"
+#include "tools/png_pixels.h"
 
 #include <cstdio>
 #include <cstdlib>

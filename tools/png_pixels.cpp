@@ -1,4 +1,4 @@
-#include "png_pixels.h"
+#include "tools/png_pixels.h"
 
 #include <png.h>
 

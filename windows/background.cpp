@@ -1,4 +1,4 @@
-#include "background.h"
+#include "windows/background.h"
 
 namespace lotto {
 

@@ -1,7 +1,7 @@
-#include "help_window.h"
+#include "windows/help_window.h"
 
-#include "help_window_layout.h"
-#include "program.h"
+#include "windows/help_window_layout.h"
+#include "windows/program.h"
 
 namespace lotto {
 

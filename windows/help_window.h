@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program_window.h"
+#include "windows/program_window.h"
 
 namespace lotto {
 

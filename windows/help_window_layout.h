@@ -1,8 +1,8 @@
 #pragma once
 
-#include "faces.h"
-#include "main_window_layout.h"
-#include "window_description.h"
+#include "windows/faces.h"
+#include "windows/main_window_layout.h"
+#include "windows/window_description.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "main_window.h"
+#include "windows/main_window.h"
 
-#include "draw_rules.h"
-#include "main_window_layout.h"
-#include "program.h"
-#include "toolkit.h"
+#include "draw/draw_rules.h"
+#include "windows/main_window_layout.h"
+#include "windows/program.h"
+#include "windows/toolkit.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_sink.h"
-#include "program_window.h"
+#include "draw/box_sink.h"
+#include "windows/program_window.h"
 
 #include <cstddef>
 #include <string>

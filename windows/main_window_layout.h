@@ -1,7 +1,7 @@
 #pragma once
 
-#include "faces.h"
-#include "window_description.h"
+#include "windows/faces.h"
+#include "windows/window_description.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "program.h"
+#include "windows/program.h"
 
-#include "toolkit.h"
+#include "windows/toolkit.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,6 +1,6 @@
-#include "program_window.h"
+#include "windows/program_window.h"
 
-#include "program.h"
+#include "windows/program.h"
 
 #include <stdexcept>
 #include <string>

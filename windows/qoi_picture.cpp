@@ -1,4 +1,4 @@
-#include "qoi_picture.h"
+#include "windows/qoi_picture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tab_order.h"
+#include "windows/tab_order.h"
 
 #include <algorithm>
 #include <numeric>

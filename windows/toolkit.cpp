@@ -1,4 +1,4 @@
-#include "toolkit.h"
+#include "windows/toolkit.h"
 
 namespace lotto {
 

@@ -1,7 +1,7 @@
-#include "bare_window.h"
+#include "bench/win32/bare_window.h"
 
-#include "twips.h"
-#include "window_description.h"
+#include "windows/twips.h"
+#include "windows/window_description.h"
 
 #include <string>
 

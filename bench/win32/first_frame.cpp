@@ -1,4 +1,4 @@
-#include "first_frame.h"
+#include "bench/win32/first_frame.h"
 
 #include <psapi.h>
 

@@ -1,8 +1,8 @@
 // The floor for start-up: a bare Win32 window with the main window's 18 controls, ending at its
 // first frame.
-#include "bare_window.h"
-#include "first_frame.h"
-#include "main_window_layout.h"
+#include "bench/win32/bare_window.h"
+#include "bench/win32/first_frame.h"
+#include "windows/main_window_layout.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // lotto.exe started as wWinMain starts it, ending at the main window's first frame.
-#include "first_frame.h"
-#include "form.h"
-#include "lotto.h"
+#include "bench/win32/first_frame.h"
+#include "frontends/win32/form.h"
+#include "frontends/win32/lotto.h"
 
 #include <windows.h>
 

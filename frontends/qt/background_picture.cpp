@@ -1,7 +1,7 @@
-#include "background_picture.h"
+#include "frontends/qt/background_picture.h"
 
-#include "background.h"
-#include "qoi_picture.h"
+#include "windows/background.h"
+#include "windows/qoi_picture.h"
 
 #include <QImage>
 #include <QPainter>

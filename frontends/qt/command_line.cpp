@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "frontends/qt/command_line.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "desktop_probe.h"
+#include "frontends/qt/desktop_probe.h"
 
 #include <dlfcn.h>
 #include <sys/socket.h>

@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "frontends/qt/fonts.h"
 
-#include "faces.h"
+#include "windows/faces.h"
 
 #include <QFont>
 #include <QFontDatabase>

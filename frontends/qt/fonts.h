@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_description.h"
+#include "windows/window_description.h"
 
 class QFont;
 

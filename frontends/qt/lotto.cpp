@@ -1,4 +1,4 @@
-#include "lotto.h"
+#include "frontends/qt/lotto.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock_random_source.h"
-#include "program.h"
-#include "qt_toolkit.h"
+#include "draw/clock_random_source.h"
+#include "windows/program.h"
+#include "frontends/qt/qt_toolkit.h"
 
 namespace lotto {
 

@@ -1,6 +1,6 @@
-#include "command_line.h"
-#include "lotto.h"
-#include "open_desktop.h"
+#include "frontends/qt/command_line.h"
+#include "frontends/qt/lotto.h"
+#include "frontends/qt/open_desktop.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "open_desktop.h"
+#include "frontends/qt/open_desktop.h"
 
-#include "command_line.h"
-#include "desktop_probe.h"
+#include "frontends/qt/command_line.h"
+#include "frontends/qt/desktop_probe.h"
 
 #include <QApplication>
 #include <QString>

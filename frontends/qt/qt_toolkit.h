@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit.h"
+#include "windows/toolkit.h"
 
 namespace lotto {
 

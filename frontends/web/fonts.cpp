@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "frontends/web/fonts.h"
 
-#include "faces.h"
+#include "windows/faces.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "form.h"
+#include "frontends/web/form.h"
 
-#include "markup.h"
-#include "page.h"
+#include "frontends/web/markup.h"
+#include "frontends/web/page.h"
 
 namespace lotto {
 

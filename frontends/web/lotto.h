@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock_random_source.h"
-#include "program.h"
-#include "web_toolkit.h"
+#include "draw/clock_random_source.h"
+#include "windows/program.h"
+#include "frontends/web/web_toolkit.h"
 
 namespace lotto {
 

@@ -1,4 +1,4 @@
-#include "lotto.h"
+#include "frontends/web/lotto.h"
 
 #include <cstdlib>
 

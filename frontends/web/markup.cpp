@@ -1,8 +1,8 @@
-#include "markup.h"
+#include "frontends/web/markup.h"
 
-#include "fonts.h"
-#include "tab_order.h"
-#include "twips.h"
+#include "frontends/web/fonts.h"
+#include "windows/tab_order.h"
+#include "windows/twips.h"
 
 #include <cstdio>
 

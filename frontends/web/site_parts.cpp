@@ -5,10 +5,10 @@
 //   site_parts glyphs FAMILY WEIGHT SLANT  every text the windows show in one shipped face
 //                                          (fonts.h; WEIGHT bold or regular, SLANT italic or
 //                                          upright), for the cut of that face
-#include "fonts.h"
-#include "help_window_layout.h"
-#include "main_window_layout.h"
-#include "markup.h"
+#include "frontends/web/fonts.h"
+#include "windows/help_window_layout.h"
+#include "windows/main_window_layout.h"
+#include "frontends/web/markup.h"
 
 #include <cstdio>
 #include <cstring>

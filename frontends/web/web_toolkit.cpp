@@ -1,9 +1,9 @@
-#include "web_toolkit.h"
+#include "frontends/web/web_toolkit.h"
 
-#include "form.h"
-#include "page.h"
-#include "tab_order.h"
-#include "program_window.h"
+#include "frontends/web/form.h"
+#include "frontends/web/page.h"
+#include "windows/tab_order.h"
+#include "windows/program_window.h"
 
 #include <emscripten.h>
 

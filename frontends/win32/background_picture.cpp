@@ -1,6 +1,6 @@
-#include "background_picture.h"
+#include "frontends/win32/background_picture.h"
 
-#include "last_error.h"
+#include "frontends/win32/last_error.h"
 
 #include <stdexcept>
 #include <string>

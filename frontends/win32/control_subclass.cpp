@@ -1,8 +1,8 @@
-#include "control_subclass.h"
+#include "frontends/win32/control_subclass.h"
 
-#include "accessible_names.h"
-#include "edit_keys.h"
-#include "last_error.h"
+#include "frontends/win32/accessible_names.h"
+#include "frontends/win32/edit_keys.h"
+#include "frontends/win32/last_error.h"
 
 #include <stdexcept>
 

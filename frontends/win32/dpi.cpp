@@ -1,6 +1,6 @@
-#include "dpi.h"
+#include "frontends/win32/dpi.h"
 
-#include "system_function.h"
+#include "frontends/win32/system_function.h"
 
 namespace lotto {
 

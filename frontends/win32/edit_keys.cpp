@@ -1,4 +1,4 @@
-#include "edit_keys.h"
+#include "frontends/win32/edit_keys.h"
 
 namespace lotto {
 

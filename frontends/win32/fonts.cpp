@@ -1,8 +1,8 @@
-#include "fonts.h"
+#include "frontends/win32/fonts.h"
 
-#include "last_error.h"
-#include "twips.h"
-#include "wide_text.h"
+#include "frontends/win32/last_error.h"
+#include "windows/twips.h"
+#include "frontends/win32/wide_text.h"
 
 #include <cmath>
 #include <stdexcept>

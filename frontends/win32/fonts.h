@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gdi_objects.h"
-#include "window_description.h"
+#include "frontends/win32/gdi_objects.h"
+#include "windows/window_description.h"
 
 #include <string>
 #include <vector>

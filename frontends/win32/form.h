@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accessible_names.h"
-#include "control_subclass.h"
-#include "program_window.h"
+#include "frontends/win32/accessible_names.h"
+#include "frontends/win32/control_subclass.h"
+#include "windows/program_window.h"
 
 #include <windows.h>
 

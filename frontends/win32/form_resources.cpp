@@ -1,7 +1,7 @@
-#include "form_resources.h"
+#include "frontends/win32/form_resources.h"
 
-#include "background.h"
-#include "last_error.h"
+#include "windows/background.h"
+#include "frontends/win32/last_error.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "accessible_names.h"
-#include "background_picture.h"
-#include "fonts.h"
-#include "gdi_objects.h"
-#include "window_description.h"
+#include "frontends/win32/accessible_names.h"
+#include "frontends/win32/background_picture.h"
+#include "frontends/win32/fonts.h"
+#include "frontends/win32/gdi_objects.h"
+#include "windows/window_description.h"
 
 #include <array>
 #include <optional>

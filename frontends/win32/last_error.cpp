@@ -1,4 +1,4 @@
-#include "last_error.h"
+#include "frontends/win32/last_error.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "lotto.h"
+#include "frontends/win32/lotto.h"
 
 #include <windows.h>
 

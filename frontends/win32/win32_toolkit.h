@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form_resources.h"
-#include "toolkit.h"
+#include "frontends/win32/form_resources.h"
+#include "windows/toolkit.h"
 
 #include <windows.h>
 

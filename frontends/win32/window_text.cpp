@@ -1,4 +1,4 @@
-#include "window_text.h"
+#include "frontends/win32/window_text.h"
 
 namespace lotto {
 

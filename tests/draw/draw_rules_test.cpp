@@ -1,5 +1,5 @@
-#include "draw_rules.h"
-#include "scripted_fakes.h"
+#include "draw/draw_rules.h"
+#include "tests/support/scripted_fakes.h"
 
 #include <gtest/gtest.h>
 

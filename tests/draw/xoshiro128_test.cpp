@@ -1,7 +1,7 @@
 // The generator against xoshiro128** as its authors publish it: from a given state, the outputs
 // of their reference algorithm, worked out apart from this code. A changed multiplier, shift or
 // rotation changes them.
-#include "xoshiro128.h"
+#include "draw/xoshiro128.h"
 
 #include <gtest/gtest.h>
 

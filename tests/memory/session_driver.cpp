@@ -7,10 +7,10 @@
 // Exit status 0 when every click found its window and button and the program ended up with its
 // main window alone loaded; 1 otherwise.
 
-#include "form.h"
-#include "lotto.h"
-#include "program.h"
-#include "qt_toolkit.h"
+#include "frontends/qt/form.h"
+#include "frontends/qt/lotto.h"
+#include "windows/program.h"
+#include "frontends/qt/qt_toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

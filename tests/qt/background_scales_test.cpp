@@ -2,9 +2,9 @@
 // and 200 %, the last of 192 dpi. The main window is moved from screen to screen as a user drags
 // it, and what it shows is read from its backing store, device pixel for device pixel. The
 // renderings the build made are the yardstick.
-#include "background_drawn.h"
-#include "lotto_session.h"
-#include "scripted_fakes.h"
+#include "tests/qt/background_drawn.h"
+#include "tests/qt/lotto_session.h"
+#include "tests/support/scripted_fakes.h"
 
 #include <QBackingStore>
 #include <QScreen>

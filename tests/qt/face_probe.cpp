@@ -3,7 +3,7 @@
 // the family it asks for and the family it is drawn in, separated by tabs. On the same standard
 // output as fontconfig's FC_DEBUG report, so that the two stay in order. Last it asks Qt for the
 // family ABSENT, which no system has: Qt asks fontconfig about it, and the report shows it.
-#include "lotto.h"
+#include "frontends/qt/lotto.h"
 
 #include <QAbstractButton>
 #include <QApplication>

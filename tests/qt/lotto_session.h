@@ -1,10 +1,10 @@
 #pragma once
 
-#include "failure_injection.h"
-#include "form.h"
-#include "program.h"
-#include "qt_toolkit.h"
-#include "random_source.h"
+#include "tests/support/failure_injection.h"
+#include "frontends/qt/form.h"
+#include "windows/program.h"
+#include "frontends/qt/qt_toolkit.h"
+#include "draw/random_source.h"
 
 #include <QAbstractButton>
 #include <QApplication>

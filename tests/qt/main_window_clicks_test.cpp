@@ -1,6 +1,6 @@
 // The main window's buttons, clicked as the user clicks them, with a scripted random source.
-#include "lotto_session.h"
-#include "scripted_fakes.h"
+#include "tests/qt/lotto_session.h"
+#include "tests/support/scripted_fakes.h"
 
 #include <QClipboard>
 

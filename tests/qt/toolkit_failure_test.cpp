@@ -3,8 +3,8 @@
 // window is still up or none is left, and before the loop has begun. Where each step of the
 // program stops on a failure is the shared tests' (tests/windows/failure_test.cpp). The asan
 // build runs this too: nothing crashes on the way.
-#include "lotto_session.h"
-#include "scripted_fakes.h"
+#include "tests/qt/lotto_session.h"
+#include "tests/support/scripted_fakes.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // "Help/About" and "Main" replace one window by the other; "END Lotto" and closing a window
 // through its frame end the program.
-#include "lotto_session.h"
-#include "scripted_fakes.h"
+#include "tests/qt/lotto_session.h"
+#include "tests/support/scripted_fakes.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

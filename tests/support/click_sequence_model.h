@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw_rules.h"
+#include "draw/draw_rules.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "expected_windows.h"
+#include "tests/support/expected_windows.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "failure_injection.h"
+#include "tests/support/failure_injection.h"
 
-#include "program_window.h"
+#include "windows/program_window.h"
 
 namespace lotto {
 

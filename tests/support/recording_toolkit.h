@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripted_fakes.h"
-#include "toolkit.h"
-#include "program_window.h"
+#include "tests/support/scripted_fakes.h"
+#include "windows/toolkit.h"
+#include "windows/program_window.h"
 
 #include <map>
 #include <memory>

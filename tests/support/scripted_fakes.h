@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_sink.h"
-#include "random_source.h"
+#include "draw/box_sink.h"
+#include "draw/random_source.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,10 +1,10 @@
 // The module of the failure tests' site: the program on the page's toolkit behind the failure
 // injection, told by the page's address which operation is to fail next once the main window
 // shows (?fail=SetText). The site the user gets has no such way in.
-#include "clock_random_source.h"
-#include "failure_injection.h"
-#include "program.h"
-#include "web_toolkit.h"
+#include "draw/clock_random_source.h"
+#include "tests/support/failure_injection.h"
+#include "windows/program.h"
+#include "frontends/web/web_toolkit.h"
 
 #include <emscripten.h>
 

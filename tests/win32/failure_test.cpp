@@ -2,8 +2,8 @@
 // draw, the user is told in a message box, and the program ends with status 1, whether a window
 // is still up or none is left, and before the message loop has begun. Where each step of the
 // program stops on a failure is the shared tests' (tests/windows/failure_test.cpp).
-#include "scripted_fakes.h"
-#include "win32_session.h"
+#include "tests/support/scripted_fakes.h"
+#include "tests/win32/win32_session.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // keys: in the first box at start and after "Main", through the controls in the focus order of
 // the tables, out of the help box rather than into its text, into a box clicked twice at once,
 // and back where it was when the window is activated again.
-#include "expected_windows.h"
-#include "scripted_fakes.h"
-#include "win32_session.h"
+#include "tests/support/expected_windows.h"
+#include "tests/support/scripted_fakes.h"
+#include "tests/win32/win32_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // What each window is made of when it opens, at the DPI of the lane it runs in: its caption,
 // client size and frame; every control's place, kind and style; the face each control asks for
 // and the face it gets; and no caption or help text cut off.
-#include "expected_windows.h"
-#include "faces.h"
-#include "scripted_fakes.h"
-#include "win32_session.h"
+#include "tests/support/expected_windows.h"
+#include "windows/faces.h"
+#include "tests/support/scripted_fakes.h"
+#include "tests/win32/win32_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "failure_injection.h"
-#include "form.h"
-#include "program.h"
-#include "random_source.h"
-#include "wide_text.h"
-#include "win32_toolkit.h"
-#include "window_text.h"
+#include "tests/support/failure_injection.h"
+#include "frontends/win32/form.h"
+#include "windows/program.h"
+#include "draw/random_source.h"
+#include "frontends/win32/wide_text.h"
+#include "frontends/win32/win32_toolkit.h"
+#include "frontends/win32/window_text.h"
 
 #include <gtest/gtest.h>
 

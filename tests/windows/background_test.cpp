@@ -1,5 +1,5 @@
 // Which rendering of the background a window shows at each scale.
-#include "background.h"
+#include "windows/background.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A hundred thousand random sequences of clicks, typing and closes on a recording toolkit, each
 // step checked against the model of what the program must show.
-#include "click_sequence_model.h"
-#include "clock_random_source.h"
-#include "expected_windows.h"
-#include "fake_session.h"
+#include "tests/support/click_sequence_model.h"
+#include "draw/clock_random_source.h"
+#include "tests/support/expected_windows.h"
+#include "tests/windows/fake_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which click runs which draw rule, and with which bound, on a recording toolkit.
-#include "fake_session.h"
-#include "main_window_layout.h"
+#include "tests/windows/fake_session.h"
+#include "windows/main_window_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "failure_injection.h"
-#include "program.h"
-#include "recording_toolkit.h"
-#include "scripted_fakes.h"
+#include "tests/support/failure_injection.h"
+#include "windows/program.h"
+#include "tests/support/recording_toolkit.h"
+#include "tests/support/scripted_fakes.h"
 
 #include <deque>
 #include <string_view>
