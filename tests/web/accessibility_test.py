@@ -4,21 +4,24 @@ audit of each window, injected into the page."""
 import os
 import unittest
 
+import expected
 from chromium import PageTest, click
 
 with open(os.environ["LOTTO_AXE"], encoding="utf-8") as source:
     AXE = source.read()
 
-MAIN_WINDOW = [
-    ("StaticText", "LOTTO PROGRAM - V 2.0"),
-    ("textbox", "Number 1"), ("textbox", "Number 2"), ("textbox", "Number 3"),
-    ("textbox", "Number 4"), ("textbox", "Number 5"), ("textbox", "Number 6"),
-    ("button", "Draw 1"), ("button", "Draw 2"), ("button", "Draw 3"),
-    ("button", "Draw 4"), ("button", "Draw 5"), ("button", "Draw 6"),
-    ("button", "CLEAR ALL"), ("button", "Draw ALL"), ("button", "Help/About"), ("button", "END Lotto"),
-    ("StaticText", "Lotto 2.0 - (c) 2003 Quillfeather Softworks - free to share"),
-]
-HELP_WINDOW = [("textbox", "Help text"), ("button", "Main")]
+# The role Chromium's tree gives each kind of control.
+ROLES = {"label": "StaticText", "box": "textbox", "textbox": "textbox", "button": "button"}
+
+
+def roles_and_names(window):
+    return {(ROLES[row.kind], row.name) for row in expected.controls(window)}
+
+
+MAIN_WINDOW = roles_and_names("LottoOrvel")
+HELP_WINDOW = roles_and_names("Help1")
+# None of them is left once the help window has taken the main window's place.
+BOX_NAMES = {row.name for row in expected.controls("LottoOrvel") if row.kind == "box"}
 
 
 class ScreenReaders(PageTest):
@@ -38,14 +41,14 @@ class ScreenReaders(PageTest):
                 v => `${v.id}: ${v.help} (${v.nodes.map(node => node.target.join(' ')).join(', ')})`)));""")
 
     def test_the_main_window_by_captions_and_box_names_with_no_axe_violations(self):
-        self.assertLessEqual(set(MAIN_WINDOW), self.named())
+        self.assertLessEqual(MAIN_WINDOW, self.named())
         self.assertEqual(self.violations(), [])
 
     def test_the_help_window_by_its_names_with_no_axe_violations(self):
         click(self.driver, "HELP")
         named = self.named()
-        self.assertLessEqual(set(HELP_WINDOW), named)
-        self.assertFalse(any(name == "Number 1" for _, name in named))
+        self.assertLessEqual(HELP_WINDOW, named)
+        self.assertEqual({name for _, name in named} & BOX_NAMES, set())
         self.assertEqual(self.violations(), [])
 
     def test_both_windows_on_a_phone_with_no_axe_violations(self):

@@ -7,29 +7,20 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
+import expected
 from browsers import BrowserTest, start_browser
 from installed import deployed
 
 setUpModule = start_browser
 
-# name: left, top, width, height in CSS pixels, from the window's layout at 96 dpi.
-LAYOUT = {
-    "Label1": (48, 24, 297, 41),
-    "Text1": (56, 88, 41, 33), "Text2": (120, 88, 41, 33), "Text3": (184, 88, 41, 33),
-    "Text4": (248, 88, 41, 33), "Text5": (312, 88, 41, 33), "Text6": (376, 88, 41, 33),
-    "Cmd1": (48, 152, 57, 33), "Cmd2": (112, 152, 57, 33), "Cmd3": (176, 152, 57, 33),
-    "Cmd4": (240, 152, 57, 33), "Cmd5": (304, 152, 57, 33), "Cmd6": (368, 152, 57, 33),
-    "Clearall": (48, 248, 81, 33), "Drawall": (144, 248, 81, 33), "HELP": (240, 248, 81, 33),
-    "End": (48, 320, 81, 33),
-    "Label2": (40, 480, 385, 17),
-}
-HELP_LAYOUT = {"Text1": (40, 24, 433, 257), "Back": (40, 304, 81, 33)}
-TAB_ORDER = ["Text1", "Cmd1", "Text2", "Text3", "Text4", "Text5", "Text6", "Cmd2", "Cmd3", "Cmd4", "Cmd5",
-             "Cmd6", "Clearall", "Drawall", "End", "HELP"]
-
+# Places in CSS pixels, which the page takes at 96 dpi.
+LAYOUT = expected.places("LottoOrvel")
+HELP_LAYOUT = expected.places("Help1")
+TAB_ORDER = expected.tab_order("LottoOrvel")
+HELP_TAB_ORDER = expected.tab_order("Help1")
+MAIN_WINDOW, HELP_WINDOW = expected.window("LottoOrvel"), expected.window("Help1")
 # A text box holds its lines ended by LF alone.
-with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8", newline="") as text:
-    HELP_TEXT = text.read().replace("\r\n", "\n")
+HELP_TEXT = expected.HELP_TEXT.replace("\r\n", "\n")
 
 # Kept from before the page's own scripts run, where the policy does not reach.
 RECORD_VIOLATIONS = """
@@ -60,10 +51,10 @@ def soon(check, seconds=10):
 
 
 class MainWindow(BrowserTest):
-    def test_every_control_at_its_place_in_a_form_of_492_by_501(self):
+    def test_every_control_at_its_place_in_a_form_of_the_windows_size(self):
         size, controls = placed(self.browser, LAYOUT, "LottoOrvel")
-        self.assertEqual(size, (492, 501))
-        self.assertEqual(self.browser.evaluate("document.title"), "Lotto 2.0")
+        self.assertEqual(size, MAIN_WINDOW.place[2:])
+        self.assertEqual(self.browser.evaluate("document.title"), MAIN_WINDOW.caption)
         for name, place in LAYOUT.items():
             with self.subTest(name):
                 self.assertEqual(controls[name], place)
@@ -99,9 +90,9 @@ class MainWindow(BrowserTest):
         self.assertEqual(faces, ["Comic Neue bold normal", "Lotto Sans bold italic", "Lotto Sans bold normal",
                                  "Lotto Sans normal normal"])
 
-    def test_starts_with_six_empty_boxes_and_the_focus_in_text1(self):
+    def test_starts_with_six_empty_boxes_and_the_focus_where_tab_starts(self):
         self.assertEqual(self.browser.boxes(), [""] * 6)
-        self.assertEqual(self.browser.focused(), "Text1")
+        self.assertEqual(self.browser.focused(), TAB_ORDER[0])
 
     def test_tab_goes_through_the_tables_focus_order_and_shift_tab_back(self):
         # Not past the last control, which would take the focus out of the page.
@@ -154,7 +145,7 @@ class MainWindow(BrowserTest):
         self.assertEqual(self.browser.boxes()[0], "5")
 
     def test_enter_and_space_press_the_focused_button(self):
-        self.browser.press(*[Keys.TAB] * 13)
+        self.browser.press(*[Keys.TAB] * TAB_ORDER.index("Drawall"))
         self.assertEqual(self.browser.focused(), "Drawall")
         self.browser.press(Keys.ENTER)
         self.assertTrue(all(text.isdigit() for text in self.browser.boxes()))
@@ -176,14 +167,14 @@ class Switching(BrowserTest):
         self.browser.click("Drawall")
         self.browser.click("HELP")
         self.assertEqual(self.browser.evaluate(FORMS), ["Help1"])
-        self.assertEqual(self.browser.evaluate("document.title"), "LottoOrvel - HELP")
-        self.assertEqual(self.browser.focused(), "Text1")
+        self.assertEqual(self.browser.evaluate("document.title"), HELP_WINDOW.caption)
+        self.assertEqual(self.browser.focused(), HELP_TAB_ORDER[0])
         # Whole, without a scroll bar: nothing lies below or beside what the box shows.
         self.assertEqual(self.browser.evaluate("""(box => [box.value, box.scrollHeight <= box.clientHeight,
             box.scrollWidth <= box.clientWidth, getComputedStyle(box).overflowY])(
             document.querySelector('#Help1 textarea'))"""), [HELP_TEXT, True, True, "hidden"])
         size, controls = placed(self.browser, HELP_LAYOUT, "Help1")
-        self.assertEqual(size, (491, 474))
+        self.assertEqual(size, HELP_WINDOW.place[2:])
         for name, place in HELP_LAYOUT.items():
             with self.subTest(name):
                 self.assertEqual(controls[name], place)
@@ -194,9 +185,9 @@ class Switching(BrowserTest):
         self.browser.press("typed into the help")
         self.browser.click("Back", "Help1")
         self.assertEqual(self.browser.evaluate(FORMS), ["LottoOrvel"])
-        self.assertEqual(self.browser.evaluate("document.title"), "Lotto 2.0")
+        self.assertEqual(self.browser.evaluate("document.title"), MAIN_WINDOW.caption)
         self.assertEqual(self.browser.boxes(), [""] * 6)
-        self.assertEqual(self.browser.focused(), "Text1")
+        self.assertEqual(self.browser.focused(), TAB_ORDER[0])
         self.browser.click("HELP")
         self.assertEqual(self.browser.evaluate("document.querySelector('#Help1 textarea').value"), HELP_TEXT)
 
@@ -208,9 +199,9 @@ class Switching(BrowserTest):
 
     def test_many_round_trips_by_keyboard_leave_one_window_each_time(self):
         for _ in range(20):
-            self.browser.press(*[Keys.TAB] * 15, Keys.ENTER)
+            self.browser.press(*[Keys.TAB] * TAB_ORDER.index("HELP"), Keys.ENTER)
             self.assertEqual(self.browser.evaluate(FORMS), ["Help1"])
-            self.browser.press(Keys.TAB, Keys.SPACE)
+            self.browser.press(*[Keys.TAB] * HELP_TAB_ORDER.index("Back"), Keys.SPACE)
             self.assertEqual(self.browser.evaluate(FORMS), ["LottoOrvel"])
 
     def test_nothing_the_windows_do_breaks_the_pages_policy(self):

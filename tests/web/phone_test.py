@@ -4,9 +4,9 @@ text large enough to read, buttons and boxes large enough for a finger, each win
 upright screen, never a page to scroll sideways, and the windows worked by tap. Chromium emulates
 a phone's touch screen; Firefox shows the page at a phone's size and taps with touch input; WebKit
 shows it in a frame of a phone's size."""
-import os
 import unittest
 
+import expected
 from browsers import BrowserTest, start_browser
 
 setUpModule = start_browser
@@ -25,8 +25,10 @@ SMALLEST_ANY_TEXT = 12
 # The smallest width and height of a button or a box, in CSS pixels.
 SMALLEST_TARGET = 44
 
-with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8", newline="") as text:
-    HELP_TEXT = text.read().replace("\r\n", "\n")
+# A text box holds its lines ended by LF alone.
+HELP_TEXT = expected.HELP_TEXT.replace("\r\n", "\n")
+# Where the focus is as the main window opens.
+FIRST = expected.tab_order("LottoOrvel")[0]
 
 # What the window on screen shows: its controls' tags, places and text sizes, the size of each
 # visible text on the page, the viewport and how wide the page is.
@@ -139,14 +141,14 @@ class Phone(BrowserTest):
             with self.subTest(box=box):
                 self.show((390, 844))
                 self.assertTrue(self.browser.evaluate("matchMedia('(pointer: coarse) and (hover: none)').matches"))
-                self.assertEqual(self.browser.evaluate(keyboard), ["Text1", "none"])
+                self.assertEqual(self.browser.evaluate(keyboard), [FIRST, "none"])
                 self.browser.tap(box)
                 name, mode = self.browser.evaluate(keyboard)
                 self.assertEqual(name, box)
                 self.assertNotEqual(mode, "none")
                 self.browser.tap("HELP")
                 self.browser.tap("Back", "Help1")
-                self.assertEqual(self.browser.evaluate(keyboard), ["Text1", "none"])
+                self.assertEqual(self.browser.evaluate(keyboard), [FIRST, "none"])
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
+import expected
 from chromium import PageTest, emulate
 
 # A strip of the picture that no control covers, in the form's CSS pixels: right of "Draw 6".
@@ -60,7 +61,9 @@ class Screens(PageTest):
                                   "Lotto Sans bold normal loaded", "Lotto Sans normal normal loaded"])
 
     def test_the_narrowest_viewport_takes_the_touch_layout_whole_and_a_wide_one_the_window_as_it_is(self):
-        for width, form_width, text6 in ((320, 320, (220.4, 85.3)), (1200, 492, (376, 41))):
+        window_width = expected.window("LottoOrvel").place[2]
+        left, _, box_width, _ = expected.places("LottoOrvel")["Text6"]
+        for width, form_width, text6 in ((320, 320, (220.4, 85.3)), (1200, window_width, (left, box_width))):
             with self.subTest(width=width):
                 emulate(self.driver, width, 700, 1)
                 self.load()

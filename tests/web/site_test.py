@@ -10,9 +10,9 @@ import unittest
 
 from fontTools.ttLib import TTFont
 
+import expected
+
 SITE = os.environ["LOTTO_SITE"]
-with open(os.environ["LOTTO_HELP_TEXT"], encoding="utf-8") as text:
-    HELP_TEXT = text.read()
 
 FILES = {
     "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg", "sw.js",
@@ -23,14 +23,19 @@ FILES = {
 }
 
 # What each cut shows: Label1 in Comic Sans MS; the draw buttons in MS Sans Serif bold italic; the
-# other buttons bold; the boxes' digits, the credit in Arial and the help text in the default font.
-CHARACTERS = {
-    "comic-neue-bold": "LOTTO PROGRAM - V 2.0",
-    "lotto-sans-bold-italic": "Draw 123456",
-    "lotto-sans-bold": "CLEAR ALL Draw ALL Help/About END Lotto Main",
-    "lotto-sans-regular": "0123456789 " + "Lotto 2.0 - (c) 2003 Quillfeather Softworks - free to share"
-                          + HELP_TEXT.replace("\n", ""),
+# other buttons bold; the credit in Arial and the help text in the default font, and the boxes'
+# digits, or the one space a cleared box holds.
+FACES = {
+    "comic-neue-bold": [("LottoOrvel", "Label1")],
+    "lotto-sans-bold-italic": [("LottoOrvel", f"Cmd{n}") for n in range(1, 7)],
+    "lotto-sans-bold": [("LottoOrvel", name) for name in ("Clearall", "Drawall", "HELP", "End")] + [("Help1", "Back")],
+    "lotto-sans-regular": [("LottoOrvel", "Label2"), ("Help1", "Text1")],
 }
+BOXES = "0123456789 "
+CAPTIONS = {(row.window, row.control): row.caption for row in expected.ROWS}
+CHARACTERS = {cut: set("".join(CAPTIONS[control] for control in controls)) - {"\r", "\n"}
+              for cut, controls in FACES.items()}
+CHARACTERS["lotto-sans-regular"] |= set(BOXES)
 
 
 def site_files():
@@ -59,7 +64,7 @@ class Site(unittest.TestCase):
                         copy.write(source.read())
                     subprocess.run(["woff2_decompress", woff2], check=True, capture_output=True)
                     font = TTFont(os.path.join(folder, cut + ".ttf"))
-                    self.assertEqual({chr(code) for code in font.getBestCmap()}, set(shown))
+                    self.assertEqual({chr(code) for code in font.getBestCmap()}, shown)
                     names = {record.nameID: record.toUnicode() for record in font["name"].names}
                     self.assertNotIn("Liberation", names[1] + names[4] + names[6])
                     self.assertIn(names[1], ("Comic Neue", "Lotto Sans"))
