@@ -11,6 +11,13 @@ import os
 import sys
 
 
+@functools.lru_cache(maxsize=64)
+def compressed(path, modified):
+    """The file gzipped, once for each time it is written, as a host keeps it."""
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), 9, mtime=0)
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Connections kept open between requests, as a static host keeps them, and a file's bytes
     # sent after its headers at once, not held back until the headers are acknowledged.
@@ -43,8 +50,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         if (not path.endswith(self.compressed_kinds) or not os.path.isfile(path) or
                 "gzip" not in self.headers.get("Accept-Encoding", "")):
             return False
-        with open(path, "rb") as file:
-            body = gzip.compress(file.read(), 9, mtime=0)
+        body = compressed(path, os.path.getmtime(path))
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
