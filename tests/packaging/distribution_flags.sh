@@ -19,7 +19,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler"
 
 commands=$(ninja -C "$build_dir" -t commands lotto | grep -F "$compiler ")
 compiles=$(grep -F -e " -c " <<<"$commands" || true)
-link=$(grep -F -e " -o app/lotto " <<<"$commands" || true)
+link=$(grep -F -e " -o frontends/qt/lotto " <<<"$commands" || true)
 [ -n "$compiles" ] && [ -n "$link" ] || fail "expected Ninja to compile and link lotto; its commands are:"$'\n'"$commands"
 
 read -ra distribution_compile <<<"$CXXFLAGS"
