@@ -26,8 +26,10 @@ read -ra distribution_compile <<<"$CXXFLAGS"
 read -ra distribution_link <<<"$CXXFLAGS $LDFLAGS"
 # check COMMAND FLAG...: COMMAND has every FLAG given, and beyond them only what says which code
 # is built where: definitions, include folders, warnings, the language standard, the build
-# tree's run-time search path (taken out on install) and position-independent code, which Qt
-# asks of the code that includes it and Debian's compiler makes of every program anyway.
+# tree's run-time search path (taken out on install), the file in which the linker lists what a
+# program was linked from (newer CMake's Ninja generator asks for it, for its dependencies) and
+# position-independent code, which Qt asks of the code that includes it and Debian's compiler
+# makes of every program anyway.
 check()
 {
     local command=$1 flag token skip=
@@ -45,7 +47,7 @@ check()
         case $token in
         -isystem | -MT | -MF | -o | -c) skip=1 ;;
         -D_FORTIFY_SOURCE* | -U*) fail "expected no $token of the build's own in: $command" ;;
-        -D* | -I* | -std=* | -MD | -fPIC | -fPIE | -pie | -l* | -Wl,-rpath,*) ;;
+        -D* | -I* | -std=* | -MD | -fPIC | -fPIE | -pie | -l* | -Wl,-rpath,* | -Wl,--dependency-file=*) ;;
         -Wl,* | -Wa,* | -Wp,*) fail "expected no $token of the build's own in: $command" ;;
         -W*) ;;
         -*) fail "expected no $token of the build's own in: $command" ;;
