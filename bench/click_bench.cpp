@@ -1,11 +1,11 @@
 // A click on "Draw ALL" until the six boxes hold their new texts, beside six setText calls on
 // the six line edits of a bare window: six numbers from 1 to 53 made into texts, no draw rules.
 #include "bench/bare_window.h"
+#include "bench/paint_watch.h"
+#include "bench/side_by_side.h"
 #include "frontends/qt/form.h"
 #include "frontends/qt/lotto.h"
 #include "windows/main_window_layout.h"
-#include "bench/paint_watch.h"
-#include "bench/side_by_side.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

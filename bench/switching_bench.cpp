@@ -1,12 +1,12 @@
 // One "Help/About" then "Main" round trip, each switch until the new window has drawn its first
 // frame, beside the same two switches between bare windows, destroyed and made afresh.
 #include "bench/bare_window.h"
-#include "frontends/qt/form.h"
-#include "windows/help_window_layout.h"
-#include "frontends/qt/lotto.h"
-#include "windows/main_window_layout.h"
 #include "bench/paint_watch.h"
 #include "bench/side_by_side.h"
+#include "frontends/qt/form.h"
+#include "frontends/qt/lotto.h"
+#include "windows/help_window_layout.h"
+#include "windows/main_window_layout.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -8,13 +8,13 @@
 //              on its edit boxes
 // Prints a line a measure: its name, then ours_median_us, ours_p99_us, bare_median_us and
 // bare_p99_us, each followed by its value. Status 1 when a window drew no frame.
+#include "bench/turn_about.h"
 #include "bench/win32/bare_window.h"
 #include "bench/win32/first_frame.h"
 #include "frontends/win32/form.h"
-#include "windows/help_window_layout.h"
 #include "frontends/win32/lotto.h"
+#include "windows/help_window_layout.h"
 #include "windows/main_window_layout.h"
-#include "bench/turn_about.h"
 
 #include <windows.h>
 

@@ -8,13 +8,13 @@
 //   steps.exe marks    each step 20 times, each after a marker that wine's traces show (an
 //                      atom "step NAME"): "ours click", "bare click", "ours help", "ours main",
 //                      "bare help", "bare main"; count_steps.sh counts by them.
+#include "bench/turn_about.h"
 #include "bench/win32/bare_window.h"
 #include "bench/win32/first_frame.h"
 #include "frontends/win32/form.h"
-#include "windows/help_window_layout.h"
 #include "frontends/win32/lotto.h"
+#include "windows/help_window_layout.h"
 #include "windows/main_window_layout.h"
-#include "bench/turn_about.h"
 
 #include <windows.h>
 

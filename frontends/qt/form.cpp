@@ -1,11 +1,11 @@
 #include "frontends/qt/form.h"
 
-#include "frontends/qt/background_picture.h"
 #include "background_renderings.h"
+#include "frontends/qt/background_picture.h"
 #include "frontends/qt/fonts.h"
+#include "windows/program_window.h"
 #include "windows/tab_order.h"
 #include "windows/twips.h"
-#include "windows/program_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "draw/clock_random_source.h"
-#include "windows/program.h"
 #include "frontends/qt/qt_toolkit.h"
+#include "windows/program.h"
 
 namespace lotto {
 

@@ -6,9 +6,9 @@
 //                                          (fonts.h; WEIGHT bold or regular, SLANT italic or
 //                                          upright), for the cut of that face
 #include "frontends/web/fonts.h"
+#include "frontends/web/markup.h"
 #include "windows/help_window_layout.h"
 #include "windows/main_window_layout.h"
-#include "frontends/web/markup.h"
 
 #include <cstdio>
 #include <cstring>

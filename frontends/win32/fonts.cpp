@@ -1,8 +1,8 @@
 #include "frontends/win32/fonts.h"
 
 #include "frontends/win32/last_error.h"
-#include "windows/twips.h"
 #include "frontends/win32/wide_text.h"
+#include "windows/twips.h"
 
 #include <cmath>
 #include <stdexcept>

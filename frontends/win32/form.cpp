@@ -6,12 +6,12 @@
 #include "frontends/win32/form_resources.h"
 #include "frontends/win32/last_error.h"
 #include "frontends/win32/resource_ids.h"
+#include "frontends/win32/wide_text.h"
+#include "frontends/win32/window_text.h"
+#include "windows/program_window.h"
 #include "windows/tab_order.h"
 #include "windows/toolkit.h"
 #include "windows/twips.h"
-#include "frontends/win32/wide_text.h"
-#include "windows/program_window.h"
-#include "frontends/win32/window_text.h"
 
 #include <algorithm>
 #include <stdexcept>

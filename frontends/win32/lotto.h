@@ -1,8 +1,8 @@
 #pragma once
 
 #include "draw/clock_random_source.h"
-#include "windows/program.h"
 #include "frontends/win32/win32_toolkit.h"
+#include "windows/program.h"
 
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 #include "frontends/win32/dpi.h"
 #include "frontends/win32/form.h"
 #include "frontends/win32/wide_text.h"
-#include "windows/program_window.h"
 #include "frontends/win32/window_text.h"
+#include "windows/program_window.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
+#include "draw/box_sink.h"
 #include "draw/clock_random_source.h"
 #include "draw/draw_rules.h"
-#include "draw/box_sink.h"
 
 #include <gtest/gtest.h>
 

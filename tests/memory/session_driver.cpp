@@ -9,8 +9,8 @@
 
 #include "frontends/qt/form.h"
 #include "frontends/qt/lotto.h"
-#include "windows/program.h"
 #include "frontends/qt/qt_toolkit.h"
+#include "windows/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 // The build's renderings of the background, and what the Qt front end draws of them, for the
 // tests that compare the two.
-#include "windows/background.h"
 #include "frontends/qt/background_picture.h"
+#include "windows/background.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // Random sequences of clicks, typing, Tab and closes on the real widgets, each step checked
 // against the model of what the program must show. The same model runs many more sequences
 // against a recording toolkit in tests/windows; these keep the real widgets, focus and events.
-#include "tests/support/click_sequence_model.h"
 #include "draw/clock_random_source.h"
-#include "tests/support/expected_windows.h"
 #include "tests/qt/lotto_session.h"
+#include "tests/support/click_sequence_model.h"
+#include "tests/support/expected_windows.h"
 
 #include <QPlainTextEdit>
 

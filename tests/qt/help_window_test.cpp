@@ -1,9 +1,9 @@
 // The help window as "Help/About" opens it: its place, its text and its "Main" button.
+#include "tests/qt/lotto_session.h"
 #include "tests/support/expected_windows.h"
+#include "tests/support/scripted_fakes.h"
 #include "windows/faces.h"
 #include "windows/help_window_layout.h"
-#include "tests/qt/lotto_session.h"
-#include "tests/support/scripted_fakes.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

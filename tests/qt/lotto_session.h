@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/support/failure_injection.h"
-#include "frontends/qt/form.h"
-#include "windows/program.h"
-#include "frontends/qt/qt_toolkit.h"
 #include "draw/random_source.h"
+#include "frontends/qt/form.h"
+#include "frontends/qt/qt_toolkit.h"
+#include "tests/support/failure_injection.h"
+#include "windows/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,13 +2,13 @@
 // colour, the focus order, and the pixels of the background. What a scale can change (places,
 // sizes, pixels, captions fitting) is run at scale factors 1, 1.25, 1.5 and 2 as well: the
 // layout, in layout pixels, is the same at each.
-#include "windows/background.h"
-#include "tests/qt/background_drawn.h"
-#include "tests/support/expected_windows.h"
-#include "windows/faces.h"
 #include "frontends/qt/lotto.h"
+#include "tests/qt/background_drawn.h"
 #include "tests/qt/lotto_session.h"
+#include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
+#include "windows/background.h"
+#include "windows/faces.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // injection, told by the page's address which operation is to fail next once the main window
 // shows (?fail=SetText). The site the user gets has no such way in.
 #include "draw/clock_random_source.h"
+#include "frontends/web/web_toolkit.h"
 #include "tests/support/failure_injection.h"
 #include "windows/program.h"
-#include "frontends/web/web_toolkit.h"
 
 #include <emscripten.h>
 

@@ -2,9 +2,9 @@
 // client size and frame; every control's place, kind and style; the face each control asks for
 // and the face it gets; and no caption or help text cut off.
 #include "tests/support/expected_windows.h"
-#include "windows/faces.h"
 #include "tests/support/scripted_fakes.h"
 #include "tests/win32/win32_session.h"
+#include "windows/faces.h"
 
 #include <gtest/gtest.h>
 

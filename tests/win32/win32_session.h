@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tests/support/failure_injection.h"
-#include "frontends/win32/form.h"
-#include "windows/program.h"
 #include "draw/random_source.h"
+#include "frontends/win32/form.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_toolkit.h"
 #include "frontends/win32/window_text.h"
+#include "tests/support/failure_injection.h"
+#include "windows/program.h"
 
 #include <gtest/gtest.h>
 

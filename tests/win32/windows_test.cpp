@@ -3,8 +3,8 @@
 // why nothing flickers; a change of DPI scales the window and everything in it, the picture
 // drawn from the rendering of the new DPI; each rendering comes out of the resources whole.
 #include "frontends/win32/background_picture.h"
-#include "tests/support/expected_windows.h"
 #include "frontends/win32/form_resources.h"
+#include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
 #include "tests/win32/win32_session.h"
 

@@ -1,7 +1,7 @@
 // A hundred thousand random sequences of clicks, typing and closes on a recording toolkit, each
 // step checked against the model of what the program must show.
-#include "tests/support/click_sequence_model.h"
 #include "draw/clock_random_source.h"
+#include "tests/support/click_sequence_model.h"
 #include "tests/support/expected_windows.h"
 #include "tests/windows/fake_session.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "tests/support/failure_injection.h"
-#include "windows/program.h"
 #include "tests/support/recording_toolkit.h"
 #include "tests/support/scripted_fakes.h"
+#include "windows/program.h"
 
 #include <deque>
 #include <string_view>
