@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sysconfig
 import tempfile
+import time
 import unittest
 import warnings
 from urllib.parse import urlencode
@@ -111,16 +112,32 @@ class WebKit(SeleniumBrowser):
 
     def set_viewport(self, width, height, touch=False):
         self._frame = (width, height) if width < NARROWEST_WINDOW else None
-        if self._frame:
-            width = NARROWEST_WINDOW
-        # The window is the viewport and what MiniBrowser draws around it, known once it shows.
+        wanted = [NARROWEST_WINDOW if self._frame else width, height]
+        # The window is the viewport and what MiniBrowser draws around it. MiniBrowser resizes
+        # its window and then its page when it gets to them, so the viewport is read once it is
+        # the one wanted or has stopped changing, and the window is corrected by what is missing.
         self.driver.switch_to.default_content()
-        self.driver.set_window_size(width, height)
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        if inner != [width, height]:
-            raise RuntimeError(f"MiniBrowser's viewport is {inner[0]} x {inner[1]}, not {width} x {height}")
+        window = wanted
+        for _ in range(3):
+            self.driver.set_window_size(*window)
+            inner = self._viewport_once_settled(wanted)
+            if inner == wanted:
+                return
+            window = [size + want - got for size, want, got in zip(window, wanted, inner)]
+        raise RuntimeError(f"MiniBrowser's viewport is {inner[0]} x {inner[1]}, not {wanted[0]} x {wanted[1]}")
+
+    def _viewport_once_settled(self, wanted, steady_for=1.0, at_most=10.0):
+        """The viewport's size, once it is wanted or has not changed for steady_for seconds."""
+        started = time.monotonic()
+        last, since = None, started
+        while True:
+            inner = self.driver.execute_script("return [innerWidth, innerHeight]")
+            now = time.monotonic()
+            if inner != last:
+                last, since = inner, now
+            if inner == wanted or now - since >= steady_for or now - started >= at_most:
+                return inner
+            time.sleep(0.05)
 
     def run_before_each_document(self, source):
         raise unittest.SkipTest("WebKitWebDriver runs no script of the test's before a page's own")
