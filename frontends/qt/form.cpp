@@ -74,7 +74,7 @@ void applyBackground(QWidget *widget, const Rgb &rgb)
 
 } // namespace
 
-Form::Form(ProgramWindow &window) : m_description(window.description()), m_window(&window)
+Form::Form(ProgramWindow &window) : m_description(window.description()), m_programWindow(&window)
 {
     setObjectName(QString::fromLatin1(m_description.name));
     setWindowTitle(QString::fromUtf8(m_description.caption));
@@ -99,8 +99,8 @@ Form::Form(ProgramWindow &window) : m_description(window.description()), m_windo
         m_controls.push_back(widget);
     }
     connect(buttons, &QButtonGroup::idClicked, this, [this](int control) {
-        if (m_window)
-            m_window->click(static_cast<std::size_t>(control));
+        if (m_programWindow)
+            m_programWindow->click(static_cast<std::size_t>(control));
     });
     // Only now: a control lays out its text as it is made, in the font it inherits then, and a
     // font once used is loaded from disk even if the control goes on to show its own.
@@ -129,7 +129,7 @@ QAbstractButton *Form::button(std::string_view name) const
 
 void Form::unload()
 {
-    m_window = nullptr;
+    m_programWindow = nullptr;
     hide();
     destroy();
     deleteLater();
@@ -151,8 +151,8 @@ void Form::paintEvent(QPaintEvent *event)
 void Form::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (m_window)
-        m_window->closeThroughFrame();
+    if (m_programWindow)
+        m_programWindow->closeThroughFrame();
 }
 
 } // namespace lotto

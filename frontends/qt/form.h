@@ -39,7 +39,7 @@ protected:
 
 private:
     const WindowDescription &m_description;
-    ProgramWindow *m_window; // null once unloaded
+    ProgramWindow *m_programWindow; // null once unloaded
     std::vector<QWidget *> m_controls; // in the order of the table
 };
 

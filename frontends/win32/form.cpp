@@ -63,10 +63,6 @@ RECT placeOf(const Control &control, int dpi)
     return {left, top, left + twipsToPixels(control.width, dpi), top + twipsToPixels(control.height, dpi)};
 }
 
-} // namespace
-
-namespace {
-
 ATOM registered = 0; // the forms' window class, once registered
 
 } // namespace
@@ -101,7 +97,7 @@ ATOM Form::registeredClass(HINSTANCE instance)
 }
 
 Form::Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources)
-    : m_windowClass(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
+    : m_programWindow(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
 {
     try {
         const ATOM formClass = registeredClass(instance);
@@ -230,7 +226,7 @@ const BackgroundRendering &Form::pictureRendering() const
 
 void Form::unload()
 {
-    m_windowClass = nullptr;
+    m_programWindow = nullptr;
     HWND window = m_window;
     if (!DestroyWindow(window))
         throw ToolkitFailure(Toolkit::Operation::Unload, m_description.name, lastError("DestroyWindow"));
@@ -267,8 +263,8 @@ LRESULT Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             clicked(LOWORD(wParam));
         return 0;
     case WM_CLOSE: // no DestroyWindow here: the program window decides, through the toolkit
-        if (m_windowClass)
-            m_windowClass->closeThroughFrame();
+        if (m_programWindow)
+            m_programWindow->closeThroughFrame();
         return 0;
     case WM_ACTIVATE:
         // Windows does not keep a window's focus while it is inactive: it is kept here, and
@@ -360,9 +356,9 @@ HBRUSH Form::colourControl(HDC dc, HWND control)
 void Form::clicked(int id)
 {
     const auto place = static_cast<std::size_t>(id - firstControlId);
-    if (m_windowClass && id >= firstControlId && place < m_controls.size() &&
+    if (m_programWindow && id >= firstControlId && place < m_controls.size() &&
         m_description.controls[place].kind == Kind::PushButton)
-        m_windowClass->click(place);
+        m_programWindow->click(place);
 }
 
 void Form::restoreFocus() const

@@ -66,7 +66,7 @@ private:
     void restoreFocus() const;
     void destroy();
 
-    ProgramWindow *m_windowClass; // null once unloaded
+    ProgramWindow *m_programWindow; // null once unloaded
     const WindowDescription &m_description;
     FormResources &m_resources;
     const BackgroundPicture *m_picture = nullptr;
