@@ -73,6 +73,13 @@ std::string placeRule(const std::string &selector, int left, int top, int width,
            ";\n";
 }
 
+// The form's rule, open for more declarations: its client area's size.
+std::string formRule(const WindowDescription &description, int width, int height)
+{
+    return std::string("#") + description.name + " {\n  --width: " + std::to_string(twipsToPixels(width)) +
+           ";\n  --height: " + std::to_string(twipsToPixels(height)) + ";\n";
+}
+
 std::string controlSelector(const WindowDescription &description, std::size_t place)
 {
     return std::string("#") + description.name + " > [data-place=\"" + std::to_string(place) + "\"]";
@@ -92,10 +99,8 @@ std::string servedFormMarkup(const WindowDescription &description)
 
 std::string formStyle(const WindowDescription &description)
 {
-    std::string style = std::string("#") + description.name + " {\n  --width: " +
-                        std::to_string(twipsToPixels(description.clientWidth)) + ";\n  --height: " +
-                        std::to_string(twipsToPixels(description.clientHeight)) + ";\n  background-color: " +
-                        cssColour(description.background) + ";\n}\n\n";
+    std::string style = formRule(description, description.clientWidth, description.clientHeight) +
+                        "  background-color: " + cssColour(description.background) + ";\n}\n\n";
     for (std::size_t place = 0; place < description.controls.size(); ++place) {
         const Control &control = description.controls[place];
         const Font &font = control.font ? *control.font : description.font;
@@ -112,9 +117,7 @@ std::string formStyle(const WindowDescription &description)
 
 std::string touchStyle(const WindowDescription &description, const TouchLayout &layout)
 {
-    std::string style = std::string("#") + description.name + " {\n  --width: " +
-                        std::to_string(twipsToPixels(layout.clientWidth)) + ";\n  --height: " +
-                        std::to_string(twipsToPixels(layout.clientHeight)) + ";\n}\n\n";
+    std::string style = formRule(description, layout.clientWidth, layout.clientHeight) + "}\n\n";
     for (std::size_t place = 0; place < layout.places.size(); ++place) {
         const TouchPlace &at = layout.places[place];
         style += placeRule(controlSelector(description, place), at.left, at.top, at.width, at.height, at.points) +
