@@ -19,8 +19,7 @@ HELP_LAYOUT = expected.places("Help1")
 TAB_ORDER = expected.tab_order("LottoOrvel")
 HELP_TAB_ORDER = expected.tab_order("Help1")
 MAIN_WINDOW, HELP_WINDOW = expected.window("LottoOrvel"), expected.window("Help1")
-# A text box holds its lines ended by LF alone.
-HELP_TEXT = expected.HELP_TEXT.replace("\r\n", "\n")
+HELP_TEXT = expected.HELP_TEXT_IN_A_PAGE
 
 # Kept from before the page's own scripts run, where the policy does not reach.
 RECORD_VIOLATIONS = """

@@ -23,8 +23,10 @@ def _read(name):
         return file.read()
 
 
-# Every line ended by CR LF; a text box in a page holds its lines ended by LF alone.
+# Every line ended by CR LF, as the windows' tables hold it.
 HELP_TEXT = _read("help_text.txt")
+# The same in a page's text box, which holds its lines ended by LF alone.
+HELP_TEXT_IN_A_PAGE = HELP_TEXT.replace("\r\n", "\n")
 
 
 def _rows():

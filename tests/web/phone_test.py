@@ -25,8 +25,7 @@ SMALLEST_ANY_TEXT = 12
 # The smallest width and height of a button or a box, in CSS pixels.
 SMALLEST_TARGET = 44
 
-# A text box holds its lines ended by LF alone.
-HELP_TEXT = expected.HELP_TEXT.replace("\r\n", "\n")
+HELP_TEXT = expected.HELP_TEXT_IN_A_PAGE
 # Where the focus is as the main window opens.
 FIRST = expected.tab_order("LottoOrvel")[0]
 
