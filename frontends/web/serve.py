@@ -70,8 +70,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             self.close_connection = True
 
 
-def main(folder, port="0"):
-    handler = functools.partial(SiteHandler, directory=folder)
+def main(folder, port="0", handler_class=SiteHandler):
+    handler = functools.partial(handler_class, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", int(port)), handler) as server:
         print(f"http://127.0.0.1:{server.server_port}/", flush=True)
         server.serve_forever()

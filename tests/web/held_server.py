@@ -2,19 +2,17 @@
 """The site's own server (frontends/web/serve.py), except that it holds the module back until it
 is asked for /release-the-module: held_server.py FOLDER. For a test of what happens on the page
 before the module runs."""
-import functools
-import http.server
 import os
 import sys
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "frontends", "web"))
-from serve import SiteHandler  # noqa: E402
+import serve  # noqa: E402
 
 released = threading.Event()
 
 
-class HeldHandler(SiteHandler):
+class HeldHandler(serve.SiteHandler):
     def do_GET(self):
         if self.path == "/release-the-module":
             released.set()
@@ -27,12 +25,5 @@ class HeldHandler(SiteHandler):
         super().do_GET()
 
 
-def main(folder):
-    handler = functools.partial(HeldHandler, directory=folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
-        print(f"http://127.0.0.1:{server.server_port}/", flush=True)
-        server.serve_forever()
-
-
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    serve.main(sys.argv[1], handler_class=HeldHandler)
