@@ -4,13 +4,11 @@ MiniBrowser's window is never narrower than about 450 CSS pixels, so a narrower 
 frame of that size in a page of the test's own: the site in the frame sees the frame's width in
 its media and container rules. Its desktop has no touch screen, and a tap is a click."""
 import contextlib
-import glob
 import inspect
 import os
 import shutil
 import signal
 import subprocess
-import sysconfig
 import tempfile
 import time
 import unittest
@@ -43,14 +41,12 @@ frame.src = query.get('src');
 
 
 def _minibrowser():
-    """MiniBrowser, which lives in the library's own folder rather than on the PATH."""
-    multiarch = sysconfig.get_config_var("MULTIARCH") or "*"
-    found = ([os.environ["LOTTO_MINIBROWSER"]] if os.environ.get("LOTTO_MINIBROWSER") else
-             glob.glob(f"/usr/lib/{multiarch}/webkit2gtk-4.1/MiniBrowser") or
-             glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser"))
-    if not found:
+    """MiniBrowser, which lives in the library's own folder rather than on the PATH: the build finds
+    it there and names it in LOTTO_MINIBROWSER."""
+    found = os.environ.get("LOTTO_MINIBROWSER")
+    if not found or not os.path.isfile(found):
         raise RuntimeError("WebKitGTK's MiniBrowser not found: install webkit2gtk-driver, or name it in LOTTO_MINIBROWSER")
-    return found[0]
+    return found
 
 
 @contextlib.contextmanager
