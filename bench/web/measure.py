@@ -17,6 +17,7 @@ Prints one table; exits with status 1 when a first paint misses 1.10 times the b
 ALL on the phone takes effect later than 1.30 times the bare page's first paint, or the first
 paint needs more than 100 KB."""
 import asyncio
+import contextlib
 import json
 import os
 import shutil
@@ -79,37 +80,36 @@ def first_paint(driver, address):
     return driver.execute_async_script("window.lottoFirstPaint.then(arguments[arguments.length - 1])")
 
 
+@contextlib.contextmanager
 def new_browser():
-    browser = chromium(800, 700)
-    driver = browser.__enter__()
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": NO_WORKER + MEASURE_FIRST_PAINT})
-    return browser, driver
+    with chromium(800, 700) as driver:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": NO_WORKER + MEASURE_FIRST_PAINT})
+        yield driver
+
+
+def interleaved(pages, round):
+    """The pages by name, in one order in even rounds and the other in odd ones."""
+    return list(pages.items()) if round % 2 == 0 else list(reversed(pages.items()))
 
 
 def cold(pages, rounds):
     times = {name: [] for name in pages}
     for round in range(rounds):
-        order = list(pages.items()) if round % 2 == 0 else list(reversed(pages.items()))
-        for name, address in order:
-            browser, driver = new_browser()
-            try:
+        for name, address in interleaved(pages, round):
+            with new_browser() as driver:
                 times[name].append(first_paint(driver, address))
-            finally:
-                browser.__exit__(None, None, None)
     return times
 
 
 def warm(pages, rounds):
     times = {name: [] for name in pages}
-    browser, driver = new_browser()
-    try:
+    with new_browser() as driver:
         for address in pages.values():
             for _ in range(3):  # the worker installed and in charge, the HTTP cache filled
                 first_paint(driver, address)
         driver.execute_async_script("navigator.serviceWorker.ready.then(arguments[arguments.length - 1])")
         for round in range(rounds):
-            order = list(pages.items()) if round % 2 == 0 else list(reversed(pages.items()))
-            for name, address in order:
+            for name, address in interleaved(pages, round):
                 times[name].append(first_paint(driver, address))
         driver.get(pages["ours"])
         driver.execute_async_script("window.lottoFirstPaint.then(arguments[arguments.length - 1])")
@@ -117,8 +117,6 @@ def warm(pages, rounds):
         clicks_ours = statistics.median(driver.execute_script(CLICK_OURS, CLICKS) for _ in range(5))
         driver.get(pages["bare"])
         clicks_bare = statistics.median(driver.execute_script(CLICK_BARE, CLICKS) for _ in range(5))
-    finally:
-        browser.__exit__(None, None, None)
     return times, controlled, clicks_ours, clicks_bare
 
 
@@ -215,19 +213,15 @@ def draw_all_centre(driver, address):
 
 def phone(pages, rounds):
     """Each page's first visits under the phone's conditions, interleaved, a new profile each."""
-    browser, driver = new_browser()
-    try:
+    with new_browser() as driver:
         centres = [draw_all_centre(driver, address) for address in pages.values()]
-    finally:
-        browser.__exit__(None, None, None)
     if centres[0] != centres[1]:
         raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
     wanted = {"ours": {"button", "firstPaint", "drawn"}, "bare": {"button", "firstPaint"}}
     times = {name: [] for name in pages}
     slowdowns = []
     for round in range(rounds):
-        order = list(pages.items()) if round % 2 == 0 else list(reversed(pages.items()))
-        for name, address in order:
+        for name, address in interleaved(pages, round):
             with chromium(800, 700) as driver:
                 time.sleep(1)  # the new browser's own start-up work done before the page's
                 load_times, slowdown = asyncio.run(phone_load(driver, address, centres[0], wanted[name]))
