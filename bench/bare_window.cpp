@@ -1,10 +1,10 @@
 #include "bench/bare_window.h"
 
-#include "windows/faces.h"
-#include "windows/help_window_layout.h"
-#include "windows/main_window_layout.h"
-#include "windows/twips.h"
-#include "windows/window_description.h"
+#include "program/faces.h"
+#include "program/help_window_layout.h"
+#include "program/main_window_layout.h"
+#include "program/twips.h"
+#include "program/window_description.h"
 
 #include <QFont>
 #include <QLabel>

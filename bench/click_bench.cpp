@@ -5,7 +5,7 @@
 #include "bench/side_by_side.h"
 #include "frontends/qt/form.h"
 #include "frontends/qt/lotto.h"
-#include "windows/main_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Lotto 2.0 started as frontends/qt/main.cpp starts it, ending at the main window's first frame.
 #include "bench/first_frame_exit.h"
 #include "frontends/qt/lotto.h"
-#include "windows/main_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // lotto shows on a system without the Windows ones, named directly, ending at its first frame.
 #include "bench/bare_window.h"
 #include "bench/first_frame_exit.h"
-#include "windows/main_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <QApplication>
 #include <QWidget>

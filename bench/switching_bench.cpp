@@ -5,8 +5,8 @@
 #include "bench/side_by_side.h"
 #include "frontends/qt/form.h"
 #include "frontends/qt/lotto.h"
-#include "windows/help_window_layout.h"
-#include "windows/main_window_layout.h"
+#include "program/help_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // picture_file PICTURE WIDTH HEIGHT OUTPUT: writes the opaque pixels of PICTURE (a PNG) in the
-// QOI format (qoiformat.org), which the program decodes itself (windows/qoi_picture.h): about as
+// QOI format (qoiformat.org), which the program decodes itself (program/qoi_picture.h): about as
 // small as the PNG, and a single pass over the bytes with nothing to load, where a PNG decoder
 // would first load the system's imaging libraries. Fails unless PICTURE is WIDTH x HEIGHT.
 #include "tools/png_pixels.h"

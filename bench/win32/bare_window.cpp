@@ -1,7 +1,7 @@
 #include "bench/win32/bare_window.h"
 
-#include "windows/twips.h"
-#include "windows/window_description.h"
+#include "program/twips.h"
+#include "program/window_description.h"
 
 #include <string>
 

@@ -13,8 +13,8 @@
 #include "bench/win32/first_frame.h"
 #include "frontends/win32/form.h"
 #include "frontends/win32/lotto.h"
-#include "windows/help_window_layout.h"
-#include "windows/main_window_layout.h"
+#include "program/help_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // first frame.
 #include "bench/win32/bare_window.h"
 #include "bench/win32/first_frame.h"
-#include "windows/main_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <windows.h>
 

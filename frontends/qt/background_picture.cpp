@@ -1,7 +1,7 @@
 #include "frontends/qt/background_picture.h"
 
-#include "windows/background.h"
-#include "windows/qoi_picture.h"
+#include "program/background.h"
+#include "program/qoi_picture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "frontends/qt/fonts.h"
 
-#include "windows/faces.h"
+#include "program/faces.h"
 
 #include <QFont>
 #include <QFontDatabase>

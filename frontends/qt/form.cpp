@@ -3,9 +3,9 @@
 #include "background_renderings.h"
 #include "frontends/qt/background_picture.h"
 #include "frontends/qt/fonts.h"
-#include "windows/program_window.h"
-#include "windows/tab_order.h"
-#include "windows/twips.h"
+#include "program/program_window.h"
+#include "program/tab_order.h"
+#include "program/twips.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

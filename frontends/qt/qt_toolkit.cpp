@@ -1,7 +1,7 @@
 #include "frontends/qt/qt_toolkit.h"
 
 #include "frontends/qt/form.h"
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "frontends/web/fonts.h"
 
-#include "windows/faces.h"
+#include "program/faces.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "draw/clock_random_source.h"
 #include "frontends/web/web_toolkit.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 namespace lotto {
 

@@ -1,8 +1,8 @@
 #include "frontends/web/markup.h"
 
 #include "frontends/web/fonts.h"
-#include "windows/tab_order.h"
-#include "windows/twips.h"
+#include "program/tab_order.h"
+#include "program/twips.h"
 
 #include <cstdio>
 

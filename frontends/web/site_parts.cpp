@@ -7,8 +7,8 @@
 //                                          upright), for the cut of that face
 #include "frontends/web/fonts.h"
 #include "frontends/web/markup.h"
-#include "windows/help_window_layout.h"
-#include "windows/main_window_layout.h"
+#include "program/help_window_layout.h"
+#include "program/main_window_layout.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "frontends/web/form.h"
 #include "frontends/web/page.h"
-#include "windows/program_window.h"
-#include "windows/tab_order.h"
+#include "program/program_window.h"
+#include "program/tab_order.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/toolkit.h"
+#include "program/toolkit.h"
 
 #include <vector>
 

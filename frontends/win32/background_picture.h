@@ -1,7 +1,7 @@
 #pragma once
 
 #include "background_renderings.h"
-#include "windows/qoi_picture.h"
+#include "program/qoi_picture.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #include "frontends/win32/last_error.h"
 #include "frontends/win32/wide_text.h"
-#include "windows/twips.h"
+#include "program/twips.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontends/win32/gdi_objects.h"
-#include "windows/window_description.h"
+#include "program/window_description.h"
 
 #include <string>
 #include <vector>

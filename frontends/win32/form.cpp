@@ -8,10 +8,10 @@
 #include "frontends/win32/resource_ids.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/window_text.h"
-#include "windows/program_window.h"
-#include "windows/tab_order.h"
-#include "windows/toolkit.h"
-#include "windows/twips.h"
+#include "program/program_window.h"
+#include "program/tab_order.h"
+#include "program/toolkit.h"
+#include "program/twips.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "frontends/win32/accessible_names.h"
 #include "frontends/win32/control_subclass.h"
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
 #include <windows.h>
 

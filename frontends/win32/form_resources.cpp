@@ -1,7 +1,7 @@
 #include "frontends/win32/form_resources.h"
 
 #include "frontends/win32/last_error.h"
-#include "windows/background.h"
+#include "program/background.h"
 
 #include <stdexcept>
 

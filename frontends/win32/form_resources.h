@@ -4,7 +4,7 @@
 #include "frontends/win32/background_picture.h"
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/gdi_objects.h"
-#include "windows/window_description.h"
+#include "program/window_description.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "draw/clock_random_source.h"
 #include "frontends/win32/win32_toolkit.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <windows.h>
 

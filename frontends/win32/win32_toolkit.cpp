@@ -4,7 +4,7 @@
 #include "frontends/win32/form.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/window_text.h"
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
 #include <commctrl.h>
 

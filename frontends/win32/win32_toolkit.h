@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontends/win32/form_resources.h"
-#include "windows/toolkit.h"
+#include "program/toolkit.h"
 
 #include <windows.h>
 

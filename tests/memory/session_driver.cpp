@@ -10,7 +10,7 @@
 #include "frontends/qt/form.h"
 #include "frontends/qt/lotto.h"
 #include "frontends/qt/qt_toolkit.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The build's renderings of the background, and what the Qt front end draws of them, for the
 // tests that compare the two.
 #include "frontends/qt/background_picture.h"
-#include "windows/background.h"
+#include "program/background.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "tests/qt/lotto_session.h"
 #include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
-#include "windows/faces.h"
-#include "windows/help_window_layout.h"
+#include "program/faces.h"
+#include "program/help_window_layout.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

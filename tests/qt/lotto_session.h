@@ -4,7 +4,7 @@
 #include "frontends/qt/form.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "tests/support/failure_injection.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "tests/qt/lotto_session.h"
 #include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
-#include "windows/background.h"
-#include "windows/faces.h"
+#include "program/background.h"
+#include "program/faces.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // What the Qt front end does with a failure: a box that does not take the text set fails the
 // draw, the user is told in a message box, and the event loop ends with status 1, whether a
 // window is still up or none is left, and before the loop has begun. Where each step of the
-// program stops on a failure is the shared tests' (tests/windows/failure_test.cpp). The asan
+// program stops on a failure is the shared tests' (tests/program/failure_test.cpp). The asan
 // build runs this too: nothing crashes on the way.
 #include "tests/qt/lotto_session.h"
 #include "tests/support/scripted_fakes.h"

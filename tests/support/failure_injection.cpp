@@ -1,6 +1,6 @@
 #include "tests/support/failure_injection.h"
 
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
 namespace lotto {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tests/support/scripted_fakes.h"
-#include "windows/program_window.h"
-#include "windows/toolkit.h"
+#include "program/program_window.h"
+#include "program/toolkit.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "draw/clock_random_source.h"
 #include "frontends/web/web_toolkit.h"
 #include "tests/support/failure_injection.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <emscripten.h>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What the page does with a failure: a box that does not take the text set fails the draw, the
 page tells the user and the program ends, with every window gone, one left hidden too. Where each
-step of the program stops on a failure is the shared tests' (tests/windows/failure_test.cpp). On
+step of the program stops on a failure is the shared tests' (tests/program/failure_test.cpp). On
 the failure tests' own site, whose module fails the operation its address names."""
 import os
 import unittest

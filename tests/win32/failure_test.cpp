@@ -1,7 +1,7 @@
 // What the Win32 front end does with a failure: a box that does not take the text set fails the
 // draw, the user is told in a message box, and the program ends with status 1, whether a window
 // is still up or none is left, and before the message loop has begun. Where each step of the
-// program stops on a failure is the shared tests' (tests/windows/failure_test.cpp).
+// program stops on a failure is the shared tests' (tests/program/failure_test.cpp).
 #include "tests/support/scripted_fakes.h"
 #include "tests/win32/win32_session.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
 #include "tests/win32/win32_session.h"
-#include "windows/faces.h"
+#include "program/faces.h"
 
 #include <gtest/gtest.h>
 

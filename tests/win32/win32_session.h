@@ -6,7 +6,7 @@
 #include "frontends/win32/win32_toolkit.h"
 #include "frontends/win32/window_text.h"
 #include "tests/support/failure_injection.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
 namespace lotto {
 

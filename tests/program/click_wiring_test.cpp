@@ -1,6 +1,6 @@
 // Which click runs which draw rule, and with which bound, on a recording toolkit.
-#include "tests/windows/fake_session.h"
-#include "windows/main_window_layout.h"
+#include "tests/program/fake_session.h"
+#include "program/main_window_layout.h"
 
 #include <gtest/gtest.h>
 

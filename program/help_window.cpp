@@ -1,7 +1,7 @@
-#include "windows/help_window.h"
+#include "program/help_window.h"
 
-#include "windows/help_window_layout.h"
-#include "windows/program.h"
+#include "program/help_window_layout.h"
+#include "program/program.h"
 
 namespace lotto {
 

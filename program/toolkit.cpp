@@ -1,4 +1,4 @@
-#include "windows/toolkit.h"
+#include "program/toolkit.h"
 
 namespace lotto {
 

@@ -3,7 +3,7 @@
 #include "draw/clock_random_source.h"
 #include "tests/support/click_sequence_model.h"
 #include "tests/support/expected_windows.h"
-#include "tests/windows/fake_session.h"
+#include "tests/program/fake_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/qoi_picture.h"
+#include "program/qoi_picture.h"
 
 #include <algorithm>
 #include <array>

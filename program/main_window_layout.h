@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/faces.h"
-#include "windows/window_description.h"
+#include "program/faces.h"
+#include "program/window_description.h"
 
 #include <array>
 

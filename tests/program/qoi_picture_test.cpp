@@ -1,6 +1,6 @@
 // The decoder of the picture format the build compiles into the program: each of QOI's six kinds
 // of chunk, and pictures it must refuse.
-#include "windows/qoi_picture.h"
+#include "program/qoi_picture.h"
 
 #include <gtest/gtest.h>
 

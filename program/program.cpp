@@ -1,6 +1,6 @@
-#include "windows/program.h"
+#include "program/program.h"
 
-#include "windows/toolkit.h"
+#include "program/toolkit.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/window_description.h"
+#include "program/window_description.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 // Twips to pixels at the densities a display offers: 15, 12, 10 and 7.5 twips to a pixel,
 // rounded to the nearest pixel, half a pixel up.
-#include "windows/twips.h"
+#include "program/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/background.h"
+#include "program/background.h"
 
 namespace lotto {
 

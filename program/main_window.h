@@ -1,7 +1,7 @@
 #pragma once
 
 #include "draw/box_sink.h"
-#include "windows/program_window.h"
+#include "program/program_window.h"
 
 #include <cstddef>
 #include <string>

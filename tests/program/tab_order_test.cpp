@@ -1,7 +1,7 @@
 // How the focus order of a table becomes the order Tab takes, the order the window reads in and
 // where it opens with the focus, which every front end builds on. Where Tab takes the user in each
 // window is seen in the front ends' own tests, by pressing it.
-#include "windows/tab_order.h"
+#include "program/tab_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "windows/main_window.h"
+#include "program/main_window.h"
 
 #include "draw/draw_rules.h"
-#include "windows/main_window_layout.h"
-#include "windows/program.h"
-#include "windows/toolkit.h"
+#include "program/main_window_layout.h"
+#include "program/program.h"
+#include "program/toolkit.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 // Start-up, the switch between the windows, and the ways the program ends, on a recording toolkit.
 #include "tests/support/expected_windows.h"
-#include "tests/windows/fake_session.h"
+#include "tests/program/fake_session.h"
 
 #include <gtest/gtest.h>
 

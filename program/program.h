@@ -17,8 +17,8 @@
 //   every handler, is the one place that catches it, has the user told and ends the program.
 // - The program ends on "END Lotto", or when no window is loaded once a handler is done.
 
-#include "windows/help_window.h"
-#include "windows/main_window.h"
+#include "program/help_window.h"
+#include "program/main_window.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "windows/faces.h"
-#include "windows/main_window_layout.h"
-#include "windows/window_description.h"
+#include "program/faces.h"
+#include "program/main_window_layout.h"
+#include "program/window_description.h"
 
 #include <array>
 

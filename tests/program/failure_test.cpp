@@ -2,7 +2,7 @@
 // is told once, and the program ends with status 1. Every step of the program that asks the
 // toolkit for something is here, so that a front end's tests need only show what it alone does
 // with a failure: how it tells the user, and how its process ends.
-#include "tests/windows/fake_session.h"
+#include "tests/program/fake_session.h"
 
 #include <gtest/gtest.h>
 

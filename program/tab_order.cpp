@@ -1,4 +1,4 @@
-#include "windows/tab_order.h"
+#include "program/tab_order.h"
 
 #include <algorithm>
 #include <numeric>

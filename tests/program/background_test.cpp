@@ -1,5 +1,5 @@
 // Which rendering of the background a window shows at each scale.
-#include "windows/background.h"
+#include "program/background.h"
 
 #include <gtest/gtest.h>
 

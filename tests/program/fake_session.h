@@ -3,7 +3,7 @@
 #include "tests/support/failure_injection.h"
 #include "tests/support/recording_toolkit.h"
 #include "tests/support/scripted_fakes.h"
-#include "windows/program.h"
+#include "program/program.h"
 
 #include <deque>
 #include <string_view>
