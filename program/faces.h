@@ -16,6 +16,26 @@ inline constexpr Font sansSerifBold{"MS Sans Serif", 8.25, true, false};
 inline constexpr Font sansSerifBoldItalic{"MS Sans Serif", 8.25, true, true};
 inline constexpr Font arial{"Arial", 8.25, false, false};
 
+// A Windows face drawn in bitmaps for 96 dpi alone, which Windows can only blow up, and its
+// outline twin, which lotto.exe asks for in its place above 96 dpi.
+struct OutlineTwin {
+    const char *face;
+    const char *outlineTwin;
+};
+
+inline constexpr std::array outlineTwins = {
+    OutlineTwin{"MS Sans Serif", "Microsoft Sans Serif"},
+};
+
+// The outline twin of `face`; nullptr for a face without one.
+constexpr const char *outlineTwinOf(std::string_view face)
+{
+    for (const OutlineTwin &row : outlineTwins)
+        if (face == row.face)
+            return row.outlineTwin;
+    return nullptr;
+}
+
 // The free face shown for each Windows face where that is not installed: metric-compatible where
 // one exists (Liberation Sans for Arial), closest in shape otherwise. tools/look_alikes prints
 // them for the tests under wine, which map them in wine's registry.

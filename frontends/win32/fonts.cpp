@@ -2,6 +2,7 @@
 
 #include "frontends/win32/last_error.h"
 #include "frontends/win32/wide_text.h"
+#include "program/faces.h"
 #include "program/twips.h"
 
 #include <cmath>
@@ -12,9 +13,8 @@ namespace lotto {
 
 std::wstring faceFor(const Font &font, int dotsPerInch)
 {
-    if (dotsPerInch > USER_DEFAULT_SCREEN_DPI && std::string_view(font.face) == "MS Sans Serif")
-        return L"Microsoft Sans Serif";
-    return toWide(font.face);
+    const char *twin = outlineTwinOf(font.face);
+    return toWide(dotsPerInch > USER_DEFAULT_SCREEN_DPI && twin ? twin : font.face);
 }
 
 HFONT FontCache::font(const Font &font, int dotsPerInch)

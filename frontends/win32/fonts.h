@@ -24,8 +24,7 @@ private:
     std::vector<Entry> m_fonts;
 };
 
-// The face asked for: the table's, but above 96 dpi "MS Sans Serif", a bitmap face drawn for 96
-// dpi that Windows can only blow up, becomes "Microsoft Sans Serif", its outline twin.
+// The face asked for: the table's, but above 96 dpi a bitmap face's outline twin (faces.h).
 std::wstring faceFor(const Font &font, int dotsPerInch);
 
 } // namespace lotto

@@ -20,7 +20,7 @@ inline QImage buildRendering(int percent)
 }
 
 // The picture as a window at `ratio` draws it where `exposed` (layout pixels), the paint clipped
-// to it as a paint event's is, on the picture's 550 x 400 layout pixels filled with magenta.
+// to it as a paint event's is, on the picture's layout pixels filled with magenta.
 inline QImage drawnBackground(qreal ratio, const QRect &exposed = QRect(0, 0, backgroundWidth, backgroundHeight))
 {
     QImage image((QSizeF(backgroundWidth, backgroundHeight) * ratio).toSize(), QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 // it, and what it shows is read from its backing store, device pixel for device pixel. The
 // renderings the build made are the yardstick.
 #include "tests/qt/background_drawn.h"
+#include "tests/qt/expected_in_qt.h"
 #include "tests/qt/lotto_session.h"
 #include "tests/support/scripted_fakes.h"
 
@@ -17,7 +18,9 @@ namespace {
 
 const QColor teal(31, 158, 154);
 const QColor mint(184, 240, 176); // the pale green dots
-const QColor orange(255, 128, 0);
+const QColor orange = expected::backgroundOf("LottoOrvel");
+const QSize windowSize = expected::sizeOf("LottoOrvel");
+const QSize pictureSize = expected::pictureSizeOf("LottoOrvel");
 
 QScreen *screenNamed(const QString &name)
 {
@@ -110,7 +113,7 @@ private slots:
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QRect>("exposed");
-        const QRect whole(0, 0, 550, 400);
+        const QRect whole(QPoint(0, 0), pictureSize);
         // Part of the picture, as a window repaints what another window uncovered: that part
         // drawn, nothing around it.
         const QRect part(101, 29, 203, 170);
@@ -126,7 +129,7 @@ private slots:
         const QImage drawn = drawnBackground(ratio, exposed);
         const QRect device = QRectF(QRectF(exposed).topLeft() * ratio, QSizeF(exposed.size()) * ratio).toRect();
         QCOMPARE(drawn.copy(device), buildRendering(qRound(ratio * 100)).copy(device));
-        if (exposed.width() < 550) {
+        if (exposed.width() < pictureSize.width()) {
             QCOMPARE(drawn.pixelColor(device.topLeft() - QPoint(1, 1)), QColor(Qt::magenta));
             QCOMPARE(drawn.pixelColor(device.bottomRight() + QPoint(1, 1)), QColor(Qt::magenta));
         }
@@ -198,7 +201,7 @@ private slots:
         QFETCH(QPoint, outside);
         QFETCH(QPoint, inwards);
         moveTo(u"200"_s);
-        resizeTo(QSize(492, 501));
+        resizeTo(windowSize);
         const QImage image = m_shown.last;
         const QImage expected = buildRendering(200);
         const QImage stretched = buildRendering(100).scaled(1100, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -216,14 +219,14 @@ private slots:
     }
 
     // Widened, the window uncovers the picture's right edge: at each scale the picture covers its
-    // 550 x 400 layout pixels, that is as many device pixels as the scale says (825 x 600 at
-    // 150 %), and orange the rest; every device pixel is painted.
+    // layout pixels, that is as many device pixels as the scale says (825 x 600 at 150 %), and
+    // orange the rest; every device pixel is painted.
     void shouldCoverExactlyItsDevicePixelsWhenWidened_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("covered"); // device pixels of the picture alone
         QTest::addColumn<bool>("unscaled");
-        QTest::newRow("100 %") << u"100"_s << QSize(550, 400) << true;
+        QTest::newRow("100 %") << u"100"_s << pictureSize << true;
         QTest::newRow("125 %") << u"125"_s << QSize(687, 500) << false; // column 687 half orange
         QTest::newRow("150 %") << u"150"_s << QSize(825, 600) << true;
         QTest::newRow("200 %") << u"200"_s << QSize(1100, 800) << true;
@@ -240,7 +243,7 @@ private slots:
         QCOMPARE(image.size(), (QSizeF(700, 650) * ratio).toSize());
 
         // Right of every control, up to the picture's edge: the picture alone.
-        const QRect uncovered(QPoint(qCeil(492 * ratio), 0), QPoint(covered.width() - 1, covered.height() - 1));
+        const QRect uncovered(QPoint(qCeil(windowSize.width() * ratio), 0), QPoint(covered.width() - 1, covered.height() - 1));
         if (unscaled) {
             QCOMPARE(image.copy(uncovered), buildRendering(screen.toInt()).copy(uncovered));
         } else {
@@ -248,7 +251,7 @@ private slots:
                 for (int x = uncovered.left(); x <= uncovered.right(); x += 3)
                     QVERIFY(image.pixelColor(x, y) != orange);
         }
-        const int right = qCeil(550 * ratio), below = qCeil(400 * ratio);
+        const int right = qCeil(pictureSize.width() * ratio), below = qCeil(pictureSize.height() * ratio);
         for (int y = 0; y < image.height(); y += 5)
             QCOMPARE(image.pixelColor(right, y), orange);
         for (int x = 0; x < image.width(); x += 5)

@@ -3,9 +3,14 @@
 // pose as Windows faces (renamed as fontconfig scans them) or Windows faces are hidden. lotto runs
 // in a process of its own on each (face_probe), since Qt reads the fonts once a process, with
 // fontconfig reporting every match and sort it is asked for (FC_DEBUG).
+#include "tests/support/expected_windows.h"
+#include "program/faces.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +33,40 @@ QString hidden(const QString &family)
 // A family no system has, which the probe asks for after lotto's windows: that fontconfig is seen
 // looking for it shows the report is read right, whatever Qt asks fontconfig about the faces it has.
 const QString absentFamily = u"Face Probe Absent Face"_s;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The Windows faces the windows ask for, in the order their controls first name them.
+QStringList windowsFaces()
+{
+    QStringList faces;
+    for (const char *window : {"LottoOrvel", "Help1"})
+        for (const lotto::expected::Row &row : lotto::expected::controls(window))
+            if (const QString face = qs(lotto::expected::fontOf(row).face); !faces.contains(face))
+                faces << face;
+    return faces;
+}
+
+QString lookAlikeOf(const QString &face) { return QString::fromLatin1(lotto::lookAlikeOf(face.toStdString())); }
+
+// Fonts installed here, none of them a look-alike, that can pose as Windows faces where a face's
+// own look-alike is another's too.
+const QStringList spareFonts{u"Liberation Serif"_s, u"Liberation Mono"_s};
+
+// A free font installed here that poses as each Windows face: the face's look-alike where it is
+// that face's alone, so that no other face loses its own; a spare font otherwise.
+QStringList posersOf(const QStringList &faces)
+{
+    QStringList posers;
+    qsizetype spare = 0;
+    for (const QString &face : faces) {
+        const QString lookAlike = lookAlikeOf(face);
+        const bool shared = std::count_if(faces.begin(), faces.end(),
+                                          [&](const QString &other) { return lookAlikeOf(other) == lookAlike; }) > 1;
+        posers << (shared ? spareFonts.at(spare++) : lookAlike);
+    }
+    return posers;
+}
 
 struct ProbeRun {
     QSet<QString> asked;     // families lotto's windows and controls asked for
@@ -92,16 +131,29 @@ private slots:
         QTest::addColumn<QSet<QString>>("asked");
         QTest::addColumn<QStringList>("missing"); // never to be looked for
 
-        QTest::newRow("no Windows face")
-            << hidden(u"Comic Sans MS"_s) + hidden(u"MS Sans Serif"_s) + hidden(u"Arial"_s)
-            << QSet{u"Comic Neue"_s, u"Liberation Sans"_s} << QStringList{u"Comic Sans MS"_s, u"MS Sans Serif"_s, u"Arial"_s};
-        QTest::newRow("every Windows face")
-            << renamed(u"Comic Neue"_s, u"Comic Sans MS"_s) + renamed(u"Liberation Sans"_s, u"MS Sans Serif"_s)
-                   + renamed(u"Liberation Serif"_s, u"Arial"_s)
-            << QSet{u"Comic Sans MS"_s, u"MS Sans Serif"_s, u"Arial"_s} << QStringList{u"Comic Neue"_s, u"Liberation Sans"_s};
-        QTest::newRow("Comic Sans MS alone")
-            << renamed(u"Comic Neue"_s, u"Comic Sans MS"_s) + hidden(u"MS Sans Serif"_s) + hidden(u"Arial"_s)
-            << QSet{u"Comic Sans MS"_s, u"Liberation Sans"_s} << QStringList{u"Comic Neue"_s, u"MS Sans Serif"_s, u"Arial"_s};
+        const QStringList faces = windowsFaces();
+        const QStringList posers = posersOf(faces);
+        QString noFace, everyFace;
+        QSet<QString> faceSet, lookAlikes;
+        for (qsizetype i = 0; i < faces.size(); ++i) {
+            noFace += hidden(faces[i]);
+            everyFace += renamed(posers[i], faces[i]);
+            faceSet << faces[i];
+            lookAlikes << lookAlikeOf(faces[i]);
+        }
+        QTest::newRow("no Windows face") << noFace << lookAlikes << faces;
+        QTest::newRow("every Windows face") << everyFace << faceSet << lookAlikes.values();
+        // The first face alone: that face, and the others' look-alikes.
+        const QString first = faces.first();
+        QString firstAlone = renamed(posers.first(), first);
+        QSet<QString> asked{first};
+        QStringList missing{lookAlikeOf(first)};
+        for (const QString &face : faces.mid(1)) {
+            firstAlone += hidden(face);
+            asked << lookAlikeOf(face);
+            missing << face;
+        }
+        QTest::newRow(qPrintable(first + u" alone"_s)) << firstAlone << asked << missing;
     }
 
     void shouldAskForInstalledFacesOnly()

@@ -1,6 +1,6 @@
 // The help window as "Help/About" opens it: its place, its text and its "Main" button.
+#include "tests/qt/expected_in_qt.h"
 #include "tests/qt/lotto_session.h"
-#include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
 #include "program/faces.h"
 #include "program/help_window_layout.h"
@@ -23,11 +23,7 @@ class HelpWindowTest : public QObject {
 
     QPlainTextEdit *helpBox() const { return m_session->helpForm()->findChild<QPlainTextEdit *>(u"Text1"_s); }
 
-    static QRect placeOf(const char *name)
-    {
-        const expected::Place place = expected::control("Help1", name).place;
-        return {place.left, place.top, place.width, place.height};
-    }
+    static QRect placeOf(std::string_view name) { return expected::placeOf("Help1", name); }
 
 private slots:
     void init()
@@ -45,17 +41,20 @@ private slots:
         const expected::Row &window = expected::window("Help1");
         QCOMPARE(form->objectName(), u"Help1"_s);
         QCOMPARE(form->windowTitle(), QString::fromStdString(window.caption));
-        QCOMPARE(form->size(), QSize(window.place.width, window.place.height));
+        QCOMPARE(form->size(), expected::sizeOf("Help1"));
         QCOMPARE(helpBox()->geometry(), placeOf("Text1"));
         QCOMPARE(helpBox()->accessibleName(), QString::fromStdString(expected::control("Help1", "Text1").name));
         auto *back = form->findChild<QPushButton *>(u"Back"_s);
-        QCOMPARE(back->text(), QString::fromStdString(expected::control("Help1", "Back").caption));
+        const expected::Row &expectedBack = expected::control("Help1", "Back");
+        QCOMPARE(back->text(), QString::fromStdString(expectedBack.caption));
         QCOMPARE(back->geometry(), placeOf("Back"));
-        QVERIFY2(back->font().family() == u"MS Sans Serif"_s
-                     || back->font().family() == QLatin1StringView(lookAlikeOf("MS Sans Serif")),
+        const expected::Font &font = expected::fontOf(expectedBack);
+        QVERIFY2(back->font().family() == expected::qs(font.face)
+                     || back->font().family() == QLatin1StringView(lookAlikeOf(font.face)),
                  qPrintable(back->font().family()));
-        QCOMPARE(back->font().pointSizeF(), 8.25);
-        QVERIFY(back->font().bold() && !back->font().italic());
+        QCOMPARE(back->font().pointSizeF(), font.points);
+        QCOMPARE(back->font().bold(), font.bold);
+        QCOMPARE(back->font().italic(), font.italic);
         QVERIFY(!back->isDefault() && !back->autoDefault());
         QCOMPARE(form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 2);
     }
@@ -101,9 +100,10 @@ private slots:
     void shouldDrawThePictureAndOrangeBelow()
     {
         const QImage image = m_session->helpForm()->grab().toImage();
+        const int foot = expected::pictureSizeOf("Help1").height();
         QCOMPARE(image.pixelColor(5, 5), QColor(31, 158, 154));
-        QCOMPARE(image.pixelColor(5, 450), QColor(255, 128, 0));
-        QCOMPARE(image.pixelColor(200, 399), QColor(31, 158, 154));
+        QCOMPARE(image.pixelColor(5, 450), expected::backgroundOf("Help1"));
+        QCOMPARE(image.pixelColor(200, foot - 1), QColor(31, 158, 154));
     }
 };
 

@@ -4,8 +4,8 @@
 // layout, in layout pixels, is the same at each.
 #include "frontends/qt/lotto.h"
 #include "tests/qt/background_drawn.h"
+#include "tests/qt/expected_in_qt.h"
 #include "tests/qt/lotto_session.h"
-#include "tests/support/expected_windows.h"
 #include "tests/support/scripted_fakes.h"
 #include "program/background.h"
 #include "program/faces.h"
@@ -15,29 +15,12 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 
 using namespace lotto;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct ExpectedFont {
-    QString face;
-    double points;
-    bool bold;
-    bool italic;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(ExpectedFont)
-
-namespace {
-
-const ExpectedFont boxFont{u"MS Sans Serif"_s, 8.25, false, false};
-const ExpectedFont drawFont{u"MS Sans Serif"_s, 8.25, true, true};
-const ExpectedFont commandFont{u"MS Sans Serif"_s, 8.25, true, false};
-const QColor pink(255, 192, 192);
 
 // The free look-alike asked for where the face itself is missing.
 QString lookAlike(const QString &face)
@@ -45,14 +28,15 @@ QString lookAlike(const QString &face)
     return QString::fromLatin1(lookAlikeOf(face.toStdString()));
 }
 
-// Where control `name` of the main window lies, in layout pixels.
-QRect placeOf(const char *name)
-{
-    const expected::Place place = expected::control("LottoOrvel", name).place;
-    return {place.left, place.top, place.width, place.height};
-}
+using expected::qs;
 
-QString qs(const std::string &text) { return QString::fromStdString(text); }
+// Where control `name` of the main window lies, in layout pixels.
+QRect placeOf(const std::string &name) { return expected::placeOf("LottoOrvel", name); }
+
+// The main window's background colour, its size and its picture's size, in layout pixels.
+QColor background() { return expected::backgroundOf("LottoOrvel"); }
+QSize windowSize() { return expected::sizeOf("LottoOrvel"); }
+QSize pictureSize() { return expected::pictureSizeOf("LottoOrvel"); }
 
 QColor pixelAt(const QImage &image, QPoint logical)
 {
@@ -90,7 +74,7 @@ private slots:
         const expected::Row &window = expected::window("LottoOrvel");
         QCOMPARE(form->objectName(), u"LottoOrvel"_s);
         QCOMPARE(form->windowTitle(), qs(window.caption));
-        QCOMPARE(form->size(), QSize(window.place.width, window.place.height));
+        QCOMPARE(form->size(), windowSize());
         const Qt::WindowFlags flags = form->windowHandle()->flags();
         QVERIFY(form->minimumSize() != form->maximumSize()); // resizable
         QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
@@ -108,7 +92,7 @@ private slots:
     {
         QTest::addColumn<QRect>("geometry");
         for (const expected::Row &row : expected::controls("LottoOrvel"))
-            QTest::newRow(row.control.c_str()) << placeOf(row.control.c_str());
+            QTest::newRow(row.control.c_str()) << placeOf(row.control);
     }
 
     void shouldPlaceEveryControl()
@@ -157,34 +141,38 @@ private slots:
 
     void shouldAskForTheFontsOfTheLayout_data()
     {
-        QTest::addColumn<ExpectedFont>("font");
-        QTest::newRow("Label1") << ExpectedFont{u"Comic Sans MS"_s, 14.25, true, false};
-        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-            QTest::newRow(box) << boxFont;
-        for (const char *draw : {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6"})
-            QTest::newRow(draw) << drawFont;
-        for (const char *command : {"Clearall", "Drawall", "HELP", "End"})
-            QTest::newRow(command) << commandFont;
-        QTest::newRow("Label2") << ExpectedFont{u"Arial"_s, 8.25, false, false};
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        for (const expected::Row &row : expected::controls("LottoOrvel")) {
+            const expected::Font &font = expected::fontOf(row);
+            QTest::newRow(row.control.c_str()) << qs(font.face) << font.points << font.bold << font.italic;
+        }
     }
 
     void shouldAskForTheFontsOfTheLayout()
     {
-        QFETCH(ExpectedFont, font);
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
         const QFont asked = control(QString::fromLatin1(QTest::currentDataTag()))->font();
-        QVERIFY2(asked.family() == font.face || asked.family() == lookAlike(font.face), qPrintable(u"asked for "_s + asked.family()));
-        QCOMPARE(asked.pointSizeF(), font.points);
-        QCOMPARE(asked.bold(), font.bold);
-        QCOMPARE(asked.italic(), font.italic);
+        QVERIFY2(asked.family() == face || asked.family() == lookAlike(face), qPrintable(u"asked for "_s + asked.family()));
+        QCOMPARE(asked.pointSizeF(), points);
+        QCOMPARE(asked.bold(), bold);
+        QCOMPARE(asked.italic(), italic);
         const QString used = QFontInfo(asked).family();
-        QVERIFY2(used == font.face || used == lookAlike(font.face), qPrintable(u"drawn with "_s + used));
+        QVERIFY2(used == face || used == lookAlike(face), qPrintable(u"drawn with "_s + used));
         QCOMPARE(used, asked.family()); // a face that is installed: none was looked for in vain
     }
 
     void shouldFitEveryCaptionInsideItsButton()
     {
         const auto buttons = m_session->mainForm()->findChildren<QPushButton *>();
-        QCOMPARE(buttons.size(), 10);
+        const std::vector<expected::Row> controls = expected::controls("LottoOrvel");
+        QCOMPARE(buttons.size(), std::count_if(controls.begin(), controls.end(),
+                                               [](const expected::Row &row) { return row.kind == "button"; }));
         for (QPushButton *button : buttons) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -197,10 +185,14 @@ private slots:
     void shouldColourTheLabelAndTheBoxes()
     {
         const QImage image = m_session->mainForm()->grab().toImage();
-        const QRect label = placeOf("Label1");
-        QCOMPARE(pixelAt(image, label.topLeft() + QPoint(4, 4)), QColor(255, 255, 0)); // inside its border
-        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-            QCOMPARE(pixelAt(image, placeOf(box).topLeft() + QPoint(5, 4)), pink);
+        for (const expected::Row &row : expected::controls("LottoOrvel")) {
+            if (!row.colour)
+                continue;
+            // Inside a label's border; clear of a box's frame and of the caret at its centre.
+            const QPoint inside = row.kind == "label" ? QPoint(4, 4) : QPoint(5, 4);
+            QVERIFY2(pixelAt(image, placeOf(row.control).topLeft() + inside) == expected::qColour(*row.colour),
+                     row.control.c_str());
+        }
     }
 
     void shouldDrawThePictureAtTheTopLeftAndOrangeBelow()
@@ -208,17 +200,19 @@ private slots:
         const QImage image = m_session->mainForm()->grab().toImage();
         const qreal scale = scaleFactor();
         QCOMPARE(image.devicePixelRatio(), scale);
-        QCOMPARE(image.size(), (QSizeF(492, 501) * scale).toSize());
-        // Rows 360 to 399 hold no control: there the window shows the picture as it is, device
-        // pixel for device pixel wherever the scale has a rendering of its own.
+        QCOMPARE(image.size(), (QSizeF(windowSize()) * scale).toSize());
+        // The 40 rows above the picture's foot hold no control: there the window shows the
+        // picture as it is, device pixel for device pixel wherever the scale has a rendering of
+        // its own.
+        const int foot = pictureSize().height();
         const BackgroundRendering &rendering = backgroundRenderingFor(scale);
         if (rendering.percent == qRound(scale * 100)) {
-            const QRect rows = QRectF(0, 360 * scale, 492 * scale, 40 * scale).toRect();
+            const QRect rows = QRectF(0, (foot - 40) * scale, windowSize().width() * scale, 40 * scale).toRect();
             QCOMPARE(image.copy(rows), buildRendering(rendering.percent).copy(rows));
         }
         QCOMPARE(pixelAt(image, {5, 5}), QColor(31, 158, 154)); // the teal field
-        for (QPoint orange : {QPoint(10, 400), QPoint(5, 450), QPoint(480, 495)})
-            QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
+        for (QPoint below : {QPoint(10, foot), QPoint(5, 450), QPoint(480, 495)})
+            QCOMPARE(pixelAt(image, below), background());
     }
 
     void shouldUncoverThePictureAndThenOrangeWhenWidenedWithoutMovingControls()
@@ -230,11 +224,15 @@ private slots:
         const qreal scale = scaleFactor();
         const BackgroundRendering &rendering = backgroundRenderingFor(scale);
         if (rendering.percent == qRound(scale * 100)) {
-            const QRect uncovered = QRectF(492 * scale, 0, 58 * scale, 400 * scale).toRect(); // no control there
+            // The picture's last columns, beyond the window's width, where no control lies.
+            const QSize picture = pictureSize();
+            const QRect uncovered = QRectF(windowSize().width() * scale, 0, (picture.width() - windowSize().width()) * scale,
+                                           picture.height() * scale)
+                                        .toRect();
             QCOMPARE(image.copy(uncovered), buildRendering(rendering.percent).copy(uncovered));
         }
-        for (QPoint orange : {QPoint(551, 380), QPoint(699, 10), QPoint(300, 640)})
-            QCOMPARE(pixelAt(image, orange), QColor(255, 128, 0));
+        for (QPoint beyond : {QPoint(pictureSize().width() + 1, 380), QPoint(699, 10), QPoint(300, 640)})
+            QCOMPARE(pixelAt(image, beyond), background());
         QCOMPARE(control(u"Drawall"_s)->geometry(), drawAll);
         QCOMPARE(control(u"Label2"_s)->geometry(), placeOf("Label2"));
     }

@@ -27,6 +27,22 @@ std::vector<std::string> fields(const std::string &line)
     return split;
 }
 
+std::optional<Font> fontIn(const std::string &face, const std::string &points, const std::string &style)
+{
+    if (face.empty())
+        return std::nullopt;
+    return Font{face, std::stod(points), style.find("bold") != std::string::npos, style.find("italic") != std::string::npos};
+}
+
+std::optional<Colour> colourIn(const std::string &field)
+{
+    if (field.empty())
+        return std::nullopt;
+    Colour colour{};
+    std::istringstream(field) >> colour.red >> colour.green >> colour.blue;
+    return colour;
+}
+
 std::vector<Row> readRows()
 {
     const std::string path = LOTTO_EXPECTED_DIR "/windows.tsv";
@@ -36,10 +52,10 @@ std::vector<Row> readRows()
         if (line.empty() || line.front() == '#')
             continue;
         const std::vector<std::string> f = fields(line);
-        if (f.size() != 10)
-            throw std::runtime_error(path + ": expected 10 fields in \"" + line + "\"");
+        if (f.size() != 14)
+            throw std::runtime_error(path + ": expected 14 fields in \"" + line + "\"");
         Row row{f[0], f[1], f[2], {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5]), std::stoi(f[6])}, f[7], f[8],
-                f[9].empty() ? 0 : std::stoi(f[9])};
+                f[9].empty() ? 0 : std::stoi(f[9]), fontIn(f[10], f[11], f[12]), colourIn(f[13])};
         if (row.caption == "[help text]")
             row.caption = helpText();
         rows.push_back(std::move(row));
@@ -57,12 +73,23 @@ const std::vector<Row> &rows()
 
 const Row &window(std::string_view window) { return control(window, ""); }
 
+const Row &picture(std::string_view window) { return control(window, "(picture)"); }
+
 std::vector<Row> controls(std::string_view window)
 {
     std::vector<Row> found;
-    std::copy_if(rows().begin(), rows().end(), std::back_inserter(found),
-                 [&](const Row &row) { return row.window == window && !row.control.empty(); });
+    std::copy_if(rows().begin(), rows().end(), std::back_inserter(found), [&](const Row &row) {
+        return row.window == window && row.kind != "window" && row.kind != "picture";
+    });
     return found;
+}
+
+const Font &fontOf(const Row &control)
+{
+    const Row &owner = control.font ? control : window(control.window);
+    if (!owner.font)
+        throw std::out_of_range("no font for " + control.window + " " + control.control + " in windows.tsv");
+    return *owner.font;
 }
 
 const Row &control(std::string_view window, std::string_view control)

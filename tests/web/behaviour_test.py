@@ -59,35 +59,52 @@ class MainWindow(BrowserTest):
                 self.assertEqual(controls[name], place)
 
     def test_faces_by_their_names_then_the_shipped_look_alikes_and_the_colours(self):
-        style = self.browser.evaluate("""(() => {
-            const style = name => getComputedStyle(document.querySelector(`#LottoOrvel [data-name='${name}']`));
+        shown = self.browser.evaluate("""(() => {
             // The families by name: browsers differ in which names they quote.
-            const families = name => style(name).fontFamily.split(',').map(
-                family => family.trim().replace(/^"(.*)"$/, '$1'));
+            const unquoted = family => family.trim().replace(/^"(.*)"$/, '$1');
+            const weight = value => ({normal: '400', bold: '700'})[value] || value;
             const form = getComputedStyle(document.getElementById('LottoOrvel'));
-            return {
-                label1: [families('Label1'), style('Label1').fontWeight, style('Label1').fontSize,
-                         style('Label1').backgroundColor],
-                box: [families('Text1'), style('Text1').fontSize, style('Text1').backgroundColor,
-                      style('Text1').textAlign],
-                draw: [families('Cmd1'), style('Cmd1').fontWeight, style('Cmd1').fontStyle],
-                label2: [families('Label2'), style('Label2').backgroundColor],
+            const controls = Object.fromEntries([...document.querySelectorAll('#LottoOrvel [data-name]')].map(control => {
+                const style = getComputedStyle(control);
+                return [control.dataset.name, [style.fontFamily.split(',').map(unquoted), style.fontWeight,
+                        style.fontStyle, style.fontSize, style.backgroundColor, style.textAlign]];
+            }));
+            // Each shipped face loaded, so that one the machine has under the same name counts too.
+            return Promise.all([...document.fonts].map(face => face.load())).then(faces => ({
+                controls,
                 form: [form.backgroundColor, form.backgroundImage, form.backgroundPosition, form.backgroundSize],
-            };
+                faces: faces.map(face => [unquoted(face.family), weight(face.weight), face.style]),
+            }));
         })()""")
-        self.assertEqual(style["label1"], [["Comic Sans MS", "Comic Neue"], "700", "19px", "rgb(255, 255, 0)"])
-        self.assertEqual(style["box"], [["MS Sans Serif", "Lotto Sans"], "11px", "rgb(255, 192, 192)", "center"])
-        self.assertEqual(style["draw"], [["MS Sans Serif", "Lotto Sans"], "700", "italic"])
-        self.assertEqual(style["label2"], [["Arial", "Lotto Sans"], "rgba(0, 0, 0, 0)"])
-        background, image, position, size = style["form"]
-        self.assertEqual((background, position, size), ("rgb(255, 128, 0)", "0% 0%", "550px 400px"))
+        faces = {tuple(face) for face in shown["faces"]}
+        named, shipped_for = set(), {}
+        for row in expected.controls("LottoOrvel"):
+            with self.subTest(row.control):
+                families, weight, style, size, background, align = shown["controls"][row.control]
+                font = expected.font_of(row)
+                self.assertEqual(families[0], font.face)
+                self.assertEqual(len(families), 2, families)
+                # Then the look-alike the site ships for that face, in the control's weight and slant.
+                self.assertEqual(shipped_for.setdefault(font.face, families[1]), families[1])
+                named.add((families[1], weight, style))
+                self.assertEqual((weight, style, size), ("700" if font.bold else "400",
+                                                         "italic" if font.italic else "normal",
+                                                         expected.css_pixels(font.points)))
+                if row.colour:
+                    self.assertEqual(background, expected.css_colour(row.colour))
+                elif row.kind == "label":
+                    self.assertEqual(background, "rgba(0, 0, 0, 0)")  # the window shows through
+                if row.kind == "box":
+                    self.assertEqual(align, "center")
+        # Every face the site ships is one a control asks for, and the other way round. Where the
+        # machine has a face that the browser takes for the one asked for, the shipped one stays
+        # unloaded until asked for (screens_test: Chromium draws the shipped ones).
+        self.assertEqual(faces, named)
+        background, image, position, size = shown["form"]
+        picture = expected.picture("LottoOrvel").place
+        self.assertEqual((background, position, size), (expected.css_colour(MAIN_WINDOW.colour), "0% 0%",
+                                                        f"{picture[2]}px {picture[3]}px"))
         self.assertTrue(image.endswith('/background.svg")'), image)
-        # Where the machine has a face that the browser takes for the one asked for, the shipped
-        # one stays unloaded until asked for (screens_test: Chromium draws the shipped ones).
-        faces = self.browser.evaluate("""Promise.all([...document.fonts].map(face => face.load())).then(
-            faces => faces.map(face => `${face.family.replace(/^"(.*)"$/, '$1')} ${face.weight} ${face.style}`).sort())""")
-        self.assertEqual(faces, ["Comic Neue bold normal", "Lotto Sans bold italic", "Lotto Sans bold normal",
-                                 "Lotto Sans normal normal"])
 
     def test_starts_with_six_empty_boxes_and_the_focus_where_tab_starts(self):
         self.assertEqual(self.browser.boxes(), [""] * 6)

@@ -2,6 +2,7 @@
 """The site's worker in headless Chromium: the page loads with no network after one visit, and a
 new build takes over whole, never mixed with the one before, while a broken deployment leaves the
 build before running."""
+import glob
 import os
 import unittest
 
@@ -93,7 +94,7 @@ class Offline(unittest.TestCase):
             self.assertNotEqual(cache_b, cache_a)
             # Build C, deployed with a face missing: its worker never takes a file, B runs on.
             make_build(folder, "C")
-            os.remove(f"{folder}/fonts/lotto-sans-bold.woff2")
+            os.remove(glob.glob(f"{folder}/fonts/*.woff2")[0])
             seen = []
             for _ in range(3):
                 seen.append(running_build(driver))

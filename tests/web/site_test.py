@@ -14,28 +14,30 @@ import expected
 
 SITE = os.environ["LOTTO_SITE"]
 
+# Beside the faces that lotto.css ships.
 FILES = {
     "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg", "sw.js",
     "manifest.webmanifest", "icons/lotto-192.png", "icons/lotto-512.png", "icons/lotto-maskable-512.png",
-    "icons/lotto-maskable-180.png",
-    "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
-    "fonts/lotto-sans-bold-italic.woff2", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
+    "icons/lotto-maskable-180.png", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
 }
 
-# What each cut shows: Label1 in Comic Sans MS; the draw buttons in MS Sans Serif bold italic; the
-# other buttons bold; the credit in Arial and the help text in the default font, and the boxes'
-# digits, or the one space a cleared box holds.
-FACES = {
-    "comic-neue-bold": [("LottoOrvel", "Label1")],
-    "lotto-sans-bold-italic": [("LottoOrvel", f"Cmd{n}") for n in range(1, 7)],
-    "lotto-sans-bold": [("LottoOrvel", name) for name in ("Clearall", "Drawall", "HELP", "End")] + [("Help1", "Back")],
-    "lotto-sans-regular": [("LottoOrvel", "Label2"), ("Help1", "Text1")],
-}
+with open(os.path.join(SITE, "lotto.css"), encoding="utf-8") as css:
+    CSS = css.read()
+# The file of each face the site ships, by family, bold and italic, as its @font-face rules have them.
+SHIPPED = {(re.search(r'font-family: "(.*?)"', rule)[1], "font-weight: bold" in rule, "font-style: italic" in rule):
+           re.search(r'url\("(.*?)"\)', rule)[1]
+           for rule in re.findall(r"@font-face \{(.*?)\}", CSS, re.S)}
+# The family the page shows where the machine lacks a Windows face, as the controls' rules name it.
+LOOK_ALIKES = dict(re.findall(r'font-family: "(.*?)", "(.*?)";', CSS))
+
+# What each face shows: the captions of the controls in it and the help text, and a box's digits,
+# or the one space a cleared box holds.
 BOXES = "0123456789 "
-CAPTIONS = {(row.window, row.control): row.caption for row in expected.ROWS}
-CHARACTERS = {cut: set("".join(CAPTIONS[control] for control in controls)) - {"\r", "\n"}
-              for cut, controls in FACES.items()}
-CHARACTERS["lotto-sans-regular"] |= set(BOXES)
+CHARACTERS = {file: set() for file in SHIPPED.values()}
+for row in expected.controls("LottoOrvel") + expected.controls("Help1"):
+    font = expected.font_of(row)
+    CHARACTERS[SHIPPED[LOOK_ALIKES[font.face], font.bold, font.italic]] |= (
+        set(BOXES if row.kind == "box" else row.caption) - {"\r", "\n"})
 
 
 def site_files():
@@ -45,7 +47,7 @@ def site_files():
 
 class Site(unittest.TestCase):
     def test_holds_the_files_of_the_page_and_nothing_else(self):
-        self.assertEqual(site_files(), FILES)
+        self.assertEqual(site_files(), FILES | set(SHIPPED.values()))
 
     def test_names_no_other_origin(self):
         for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt"}:
@@ -57,13 +59,13 @@ class Site(unittest.TestCase):
 
     def test_each_face_holds_what_the_windows_show_in_it_under_a_name_its_licence_allows(self):
         with tempfile.TemporaryDirectory() as folder:
-            for cut, shown in CHARACTERS.items():
-                with self.subTest(cut):
-                    woff2 = os.path.join(folder, cut + ".woff2")
-                    with open(os.path.join(SITE, "fonts", cut + ".woff2"), "rb") as source, open(woff2, "wb") as copy:
+            for face, shown in CHARACTERS.items():
+                with self.subTest(face):
+                    woff2 = os.path.join(folder, os.path.basename(face))
+                    with open(os.path.join(SITE, face), "rb") as source, open(woff2, "wb") as copy:
                         copy.write(source.read())
                     subprocess.run(["woff2_decompress", woff2], check=True, capture_output=True)
-                    font = TTFont(os.path.join(folder, cut + ".ttf"))
+                    font = TTFont(woff2.removesuffix(".woff2") + ".ttf")
                     self.assertEqual({chr(code) for code in font.getBestCmap()}, shown)
                     names = {record.nameID: record.toUnicode() for record in font["name"].names}
                     self.assertNotIn("Liberation", names[1] + names[4] + names[6])

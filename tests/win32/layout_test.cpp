@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -91,19 +92,29 @@ TEST_F(Layout, HelpWindowHasItsCaptionSizeFrameAndBothControlsInPlace)
     expectWindow("Help1");
 }
 
+// The names of the window's controls of one kind.
+std::vector<std::string> controlsOfKind(const char *window, std::string_view kind)
+{
+    std::vector<std::string> names;
+    for (const expected::Row &row : expected::controls(window))
+        if (row.kind == kind)
+            names.push_back(row.control);
+    return names;
+}
+
 TEST_F(Layout, BoxesCentreTheirTextButtonsAreNoDefaultAndTheHelpBoxWrapsWithoutScrollBars)
 {
     const auto styleOf = [](HWND control) { return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)); };
-    for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+    for (const std::string &box : controlsOfKind("LottoOrvel", "box")) {
         EXPECT_EQ(classOf(m_session.control(box)), L"Edit") << box;
         EXPECT_TRUE(styleOf(m_session.control(box)) & ES_CENTER) << box;
         EXPECT_FALSE(styleOf(m_session.control(box)) & ES_MULTILINE) << box;
     }
-    for (const char *button : {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6", "Clearall", "Drawall", "HELP", "End"}) {
+    for (const std::string &button : controlsOfKind("LottoOrvel", "button")) {
         EXPECT_EQ(classOf(m_session.control(button)), L"Button") << button;
         EXPECT_EQ(styleOf(m_session.control(button)) & BS_TYPEMASK, DWORD{BS_PUSHBUTTON}) << button;
     }
-    for (const char *label : {"Label1", "Label2"}) {
+    for (const std::string &label : controlsOfKind("LottoOrvel", "label")) {
         EXPECT_EQ(classOf(m_session.control(label)), L"Static") << label;
         EXPECT_FALSE(styleOf(m_session.control(label)) & WS_TABSTOP) << label;
     }
@@ -117,36 +128,22 @@ TEST_F(Layout, BoxesCentreTheirTextButtonsAreNoDefaultAndTheHelpBoxWrapsWithoutS
     EXPECT_EQ(styleOf(m_session.control("Back")) & BS_TYPEMASK, DWORD{BS_PUSHBUTTON});
 }
 
-struct Face {
-    const char *control;
-    bool inHelpWindow;
-    const wchar_t *face;     // asked for at 96 dpi
-    const wchar_t *faceAbove; // asked for above 96 dpi
-    int pixelsAt96;          // the em, 8.25 pt or 14.25 pt
-    bool bold, italic;
-};
-
-const Face faces[] = {
-    {"Label1", false, L"Comic Sans MS", L"Comic Sans MS", 19, true, false},
-    {"Text1", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false},
-    {"Text6", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false},
-    {"Cmd1", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, true},
-    {"Cmd6", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, true},
-    {"Clearall", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false},
-    {"End", false, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false},
-    {"Label2", false, L"Arial", L"Arial", 11, false, false},
-    {"Text1", true, L"MS Sans Serif", L"Microsoft Sans Serif", 11, false, false},
-    {"Back", true, L"MS Sans Serif", L"Microsoft Sans Serif", 11, true, false},
-};
-
-// The full name of the face the lane draws `expected` in: the look-alike it maps the face to
-// (wine_lane.sh), in the style asked for.
-std::wstring lookAlikeDrawn(const Face &expected)
+// The face a control asks for at the lane's DPI: the one its font names, but above 96 dpi a
+// bitmap face's outline twin.
+std::wstring faceAsked(const expected::Font &font, bool above96)
 {
-    const char *lookAlike = lookAlikeOf(toUtf8(expected.face));
+    const char *twin = outlineTwinOf(font.face);
+    return toWide(above96 && twin ? twin : font.face);
+}
+
+// The full name of the face the lane draws `font` in: the look-alike it maps the face to
+// (wine_lane.sh), in the style asked for.
+std::wstring lookAlikeDrawn(const expected::Font &font)
+{
+    const char *lookAlike = lookAlikeOf(font.face);
     if (!lookAlike)
-        return L"no look-alike for " + std::wstring(expected.face);
-    return toWide(lookAlike) + (expected.bold ? L" Bold" : L"") + (expected.italic ? L" Italic" : L"");
+        return L"no look-alike for " + toWide(font.face);
+    return toWide(lookAlike) + (font.bold ? L" Bold" : L"") + (font.italic ? L" Italic" : L"");
 }
 
 // The full name of the face GDI draws `font` in, whatever name it was asked by.
@@ -172,19 +169,20 @@ TEST_F(Layout, EachControlAsksForItsFaceByNameAndShowsWhichFaceItGot)
     for (const bool help : {false, true}) {
         if (help)
             m_session.click("HELP");
-        for (const Face &expected : faces) {
-            if (expected.inHelpWindow != help)
-                continue;
-            SCOPED_TRACE(expected.control);
-            const auto font = reinterpret_cast<HFONT>(SendMessageW(m_session.control(expected.control), WM_GETFONT, 0, 0));
+        const char *window = help ? "Help1" : "LottoOrvel";
+        for (const expected::Row &control : expected::controls(window)) {
+            SCOPED_TRACE(control.control);
+            const expected::Font &expected = expected::fontOf(control);
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(m_session.control(control.control), WM_GETFONT, 0, 0));
             LOGFONTW asked{};
             ASSERT_TRUE(GetObjectW(font, sizeof asked, &asked));
             const std::wstring drawn = faceDrawn(font);
-            std::printf("%-11s %-8s asks for %ls, %ld px%s%s, and gets %ls\n", help ? "Help1" : "LottoOrvel",
-                        expected.control, asked.lfFaceName, -asked.lfHeight, asked.lfWeight >= FW_BOLD ? " bold" : "",
+            std::printf("%-11s %-8s asks for %ls, %ld px%s%s, and gets %ls\n", window, control.control.c_str(),
+                        asked.lfFaceName, -asked.lfHeight, asked.lfWeight >= FW_BOLD ? " bold" : "",
                         asked.lfItalic ? " italic" : "", drawn.c_str());
-            EXPECT_STREQ(asked.lfFaceName, above96 ? expected.faceAbove : expected.face);
-            EXPECT_EQ(-asked.lfHeight, scaled(expected.pixelsAt96));
+            EXPECT_EQ(asked.lfFaceName, faceAsked(expected, above96));
+            // The em in pixels at 96 dpi: 8.25 pt is 11 px.
+            EXPECT_EQ(-asked.lfHeight, scaled(static_cast<int>(std::lround(expected.points * 96 / 72))));
             EXPECT_EQ(asked.lfWeight >= FW_BOLD, expected.bold);
             EXPECT_EQ(asked.lfItalic != 0, expected.italic);
             EXPECT_EQ(drawn, lookAlikeDrawn(expected));
@@ -211,12 +209,11 @@ void expectCaptionFits(HWND control, int margin)
 TEST_F(Layout, CutsOffNoCaptionAndShowsTheWholeHelpTextWithoutScrolling)
 {
     // A push button draws its caption inside its edge and focus rectangle, 3 pixels a side at 96 dpi.
-    for (const char *button :
-         {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6", "Clearall", "Drawall", "HELP", "End"}) {
+    for (const std::string &button : controlsOfKind("LottoOrvel", "button")) {
         SCOPED_TRACE(button);
         expectCaptionFits(m_session.control(button), scaled(3));
     }
-    for (const char *label : {"Label1", "Label2"}) {
+    for (const std::string &label : controlsOfKind("LottoOrvel", "label")) {
         SCOPED_TRACE(label);
         expectCaptionFits(m_session.control(label), 0);
     }

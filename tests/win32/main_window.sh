@@ -27,12 +27,16 @@ expect_colour_inside()
     read -r left top _ <<<"${place[$2]}"
     expect_colour "$1" $((left + $3)) $((top + $4)) "$5" "$6"
 }
-orange="srgb(255,128,0)"
-expect_colour "$session_dir/main.png" 200 440 "$orange" "the background colour below the picture"
-expect_colour_inside "$session_dir/main.png" Label2 2 4 "$orange" "Label2, which lets the window show through,"
-expect_colour_inside "$session_dir/main.png" Label1 4 4 "srgb(255,255,0)" "Label1"
-for n in 1 2 3 4 5 6; do
-    expect_colour_inside "$session_dir/main.png" "Text$n" 4 28 "srgb(255,192,192)" "number box $n"
+expect_colour "$session_dir/main.png" 200 440 "$main_colour" "the background colour below the picture"
+expect_colour_inside "$session_dir/main.png" Label2 2 4 "$main_colour" "Label2, which lets the window show through,"
+# Each control of a colour of its own: a label inside its border, a box clear of its frame and of
+# the caret at its centre.
+for control in "${!control_colour[@]}"; do
+    [[ $control != Help1.* ]] || continue
+    case ${control_kind[$control]} in
+    label) expect_colour_inside "$session_dir/main.png" "$control" 4 4 "${control_colour[$control]}" "$control" ;;
+    box) expect_colour_inside "$session_dir/main.png" "$control" 4 28 "${control_colour[$control]}" "$control" ;;
+    esac
 done
 
 # same_pixels PICTURE REFERENCE AREA: the two agree exactly on AREA (WxH+X+Y, in both).
@@ -54,7 +58,7 @@ xdotool windowsize --sync "$main" "$((620 * dpi / 96))" "$((560 * dpi / 96))"
 park_pointer
 sleep 0.5
 photograph_window "$main" "$session_dir/wide.png"
-expect_colour "$session_dir/wide.png" 570 100 "$orange" "the background colour right of the picture"
-expect_colour "$session_dir/wide.png" 300 540 "$orange" "the background colour below the picture"
-expect_colour_inside "$session_dir/wide.png" Text1 4 28 "srgb(255,192,192)" "number box 1 after widening"
-[ "$dpi" -ne 96 ] || same_pixels "$session_dir/wide.png" "$picture" "58x87+${main_size%x*}+0"
+expect_colour "$session_dir/wide.png" 570 100 "$main_colour" "the background colour right of the picture"
+expect_colour "$session_dir/wide.png" 300 540 "$main_colour" "the background colour below the picture"
+expect_colour_inside "$session_dir/wide.png" Text1 4 28 "${control_colour[Text1]}" "number box 1 after widening"
+[ "$dpi" -ne 96 ] || same_pixels "$session_dir/wide.png" "$picture" "$((${picture_size%x*} - ${main_size%x*}))x87+${main_size%x*}+0"

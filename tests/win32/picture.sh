@@ -2,10 +2,10 @@
 # shellcheck source-path=SCRIPTDIR
 # picture.sh LANE LOTTO_EXE HOST_TOOLS RENDERINGS: the main window's picture on the screen at the
 # lane's DPI, against the build's renderings (the folder RENDERINGS, background-100.png and up).
-# Widened and made taller, the window shows the picture over 550 x 400 layout pixels, no more and
-# no less (825 x 600 device pixels at 144 dpi), and the background colour beyond. Where a
-# rendering has the lane's scale, the picture is that rendering pixel for pixel, wherever no
-# control lies, so that at 96 dpi it is what it always was, and at 192 an edge goes from one
+# Widened and made taller, the window shows the picture over its layout pixels, no more and no
+# less (825 x 600 device pixels at 144 dpi), and the background colour beyond.
+# Where a rendering has the lane's scale, the picture is that rendering pixel for pixel, wherever
+# no control lies, so that at 96 dpi it is what it always was, and at 192 an edge goes from one
 # colour to the other between two device pixels. Between scales (120 dpi) it is the next larger
 # rendering scaled down.
 source "$(dirname "$0")/wine_session.sh"
@@ -18,25 +18,25 @@ sleep 0.5 # the repaint of what widening uncovered
 shot=$session_dir/main.png
 photograph_window "$main" "$shot"
 
-# The picture's device pixels, as the program rounds 550 x 400 layout pixels at the DPI.
-width=$(((550 * 15 * dpi + 720) / 1440)) height=$(((400 * 15 * dpi + 720) / 1440))
-orange="srgb(255,128,0)"
+# The picture's device pixels, as the program rounds its layout pixels at the DPI.
+read -r picture_width picture_height <<<"${picture_size/x/ }"
+width=$(((picture_width * 15 * dpi + 720) / 1440)) height=$(((picture_height * 15 * dpi + 720) / 1440))
 for y in $(seq 0 7 $((560 * dpi / 96 - 1))); do
-    [ "$(pixel_at "$shot" "$width" "$y")" = "$orange" ] ||
+    [ "$(pixel_at "$shot" "$width" "$y")" = "$main_colour" ] ||
         fail "expected the background colour right of the picture's $width columns, at $width,$y; it is $(pixel_at "$shot" "$width" "$y")"
-    ((y >= height)) || [ "$(pixel_at "$shot" $((width - 1)) "$y")" != "$orange" ] ||
+    ((y >= height)) || [ "$(pixel_at "$shot" $((width - 1)) "$y")" != "$main_colour" ] ||
         fail "expected the picture in its last column, at $((width - 1)),$y; it is the background colour"
 done
 for x in $(seq 0 7 $((width - 1))); do
-    [ "$(pixel_at "$shot" "$x" "$height")" = "$orange" ] ||
+    [ "$(pixel_at "$shot" "$x" "$height")" = "$main_colour" ] ||
         fail "expected the background colour below the picture's $height rows, at $x,$height; it is $(pixel_at "$shot" "$x" "$height")"
-    [ "$(pixel_at "$shot" "$x" $((height - 1)))" != "$orange" ] ||
+    [ "$(pixel_at "$shot" "$x" $((height - 1)))" != "$main_colour" ] ||
         fail "expected the picture in its last row, at $x,$((height - 1)); it is the background colour"
 done
 
 # Where no control lies, in layout pixels: above Label1, right of the boxes and buttons, and
 # below "END Lotto".
-areas=(550x24+0+0 120x400+430+0 550x40+0+360)
+areas=("${picture_width}x24+0+0" "120x${picture_height}+430+0" "${picture_width}x40+0+$((picture_height - 40))")
 # at_scale AREA: AREA in device pixels.
 at_scale()
 {

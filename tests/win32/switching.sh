@@ -30,7 +30,7 @@ box_shows_nothing()
     left=$((left - 17 * dpi / 96)) top=$((top - 13 * dpi / 96))
     colours=$(convert "$session_dir/main.png" -crop "$((12 * dpi / 96))x$((26 * dpi / 96))+$left+$top" -unique-colors \
         -format '%k %[pixel:p{0,0}]' info:)
-    [ "$colours" = "1 srgb(255,192,192)" ]
+    [ "$colours" = "1 ${control_colour[Text$1]}" ]
 }
 
 start_lotto

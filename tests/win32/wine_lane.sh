@@ -30,8 +30,7 @@ look_alikes()
     echo "$found"
 }
 
-# The registry of the prefix: its DPI, and a face the system has for each face the windows ask
-# for, Microsoft Sans Serif (what lotto.exe asks for above 96 dpi) as MS Sans Serif.
+# The registry of the prefix: its DPI, and a face the system has for each face lotto.exe asks for.
 settings()
 {
     local face look_alike
@@ -40,7 +39,6 @@ settings()
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n'
     while IFS='=' read -r face look_alike; do
         printf '"%s"="%s"\n' "$face" "$look_alike"
-        [ "$face" != "MS Sans Serif" ] || printf '"Microsoft Sans Serif"="%s"\n' "$look_alike"
     done <<<"$2"
     printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n'
 }

@@ -41,10 +41,10 @@ boxes_painted()
 {
     photograph "$session_dir/screen.png"
     crop "$session_dir/screen.png" "$main" "$session_dir/empty.png"
-    [ "$(box_colour_at "$session_dir/empty.png" "$inside_box_1")" = "srgb(255,192,192)" ]
+    [ "$(box_colour_at "$session_dir/empty.png" "$inside_box_1")" = "${control_colour[Text1]}" ]
 }
 within 5 boxes_painted ||
-    fail "expected the pink number boxes on screen within 5 s; at box 1 there is $(box_colour_at "$session_dir/empty.png" "$inside_box_1")"
+    fail "expected the number boxes on screen in ${control_colour[Text1]} within 5 s; at box 1 there is $(box_colour_at "$session_dir/empty.png" "$inside_box_1")"
 
 click "$main" Drawall
 within 5 boxes_on_screen_differ "$session_dir/empty.png" "1 2 3 4 5 6" ||
