@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 optimise() { convert "$1" -strip -define png:compression-level=9 "PNG32:$1"; }
 
-rsvg-convert -w 550 -h 400 background.svg -o background.tmp.png
+rsvg-convert background.svg -o background.tmp.png # at the SVG's own width and height
 convert background.tmp.png -background '#1f9e9a' -alpha remove -alpha off \
   -strip -define png:compression-level=9 PNG24:background.png
 rm -f background.tmp.png

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""The web benchmark (run.sh builds the site first): measure.py SITE ROUNDS PHONE_ROUNDS.
+"""The web benchmark (run.sh builds the site first): measure.py SITE BARE_PAGE ROUNDS PHONE_ROUNDS.
 
-Serves the site and, beside its files, the bare page (bare.html: the main window's 18 controls as
-static HTML in the same faces, CSS and picture, no WebAssembly) from one server on 127.0.0.1, and
-measures in headless Chromium, the two pages interleaved:
-- from navigation to the first paint that shows all 18 controls in their faces: cold (a new
+Serves the site and, beside its files, the bare page (BARE_PAGE, the build's bare.html: the main
+window's form as static HTML in the same faces, CSS and picture, no WebAssembly) from one server
+on 127.0.0.1, and measures in headless Chromium, the two pages interleaved:
+- from navigation to the first paint that shows all its controls in their faces: cold (a new
   browser profile for each load) and warm (the same browser again: the site from its worker's
   cache, the bare page from the HTTP cache); cold also for the site without its worker;
 - a "Draw ALL" click inside the page until the six boxes hold their numbers, beside six plain
@@ -18,6 +18,7 @@ ALL on the phone takes effect later than 1.30 times the bare page's first paint,
 paint needs more than 100 KB."""
 import asyncio
 import contextlib
+import glob
 import json
 import os
 import shutil
@@ -32,18 +33,20 @@ from chromium import chromium  # noqa: E402
 from site_server import serving  # noqa: E402
 import devtools  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-# From before the page's own scripts: the time, from navigation, by which the text of all 12
-# captioned controls of the main window (its ten buttons and two labels) has been painted, from the
+# From before the page's own scripts: the time, from navigation, by which the text of every
+# captioned control of the main window (its buttons and labels) has been painted, from the
 # browser's own element timing. Each such control is marked for it as it enters the page, before
-# anything of it paints.
+# anything of it paints, and they are counted once the page has been read.
 MEASURE_FIRST_PAINT = """
 window.lottoFirstPaint = new Promise(resolve => {
     const painted = new Map();
+    let captioned = 0;
+    const paintedAll = () => {
+        if (captioned && painted.size === captioned) resolve(Math.max(...painted.values()));
+    };
     new PerformanceObserver(list => {
         for (const entry of list.getEntries()) painted.set(entry.identifier, entry.renderTime);
-        if (painted.size === 12) resolve(Math.max(...painted.values()));
+        paintedAll();
     }).observe({type: 'element', buffered: true});
     new MutationObserver(records => {
         for (const record of records)
@@ -51,11 +54,17 @@ window.lottoFirstPaint = new Promise(resolve => {
                 if (node.dataset && node.dataset.name && !(node instanceof HTMLInputElement))
                     node.setAttribute('elementtiming', node.dataset.name);
     }).observe(document, {subtree: true, childList: true});
+    document.addEventListener('DOMContentLoaded', () => {
+        captioned = document.querySelectorAll('#LottoOrvel [elementtiming]').length;
+        paintedAll();
+    });
 });"""
 
-FIRST_PAINT_FILES = ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg",
-                     "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
-                     "fonts/lotto-sans-bold-italic.woff2"]
+
+def first_paint_files(site):
+    """Everything the site's first paint needs: the page, its CSS, script, module, picture and faces."""
+    faces = sorted(os.path.relpath(face, site) for face in glob.glob(f"{site}/fonts/*.woff2"))
+    return ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg"] + faces
 
 # In the copy of the site under no-worker/ only: a browser without service workers.
 NO_WORKER = """
@@ -236,15 +245,14 @@ def brotli_size(path):
     return len(subprocess.run(["brotli", "-c", "-q", "11", path], check=True, capture_output=True).stdout)
 
 
-def main(site, rounds, phone_rounds):
+def main(site, bare_page, rounds, phone_rounds):
     rounds, phone_rounds = int(rounds), int(phone_rounds)
     with tempfile.TemporaryDirectory(prefix="lotto-bench-") as root:
         shutil.copytree(site, f"{root}/site")
-        for name in ("bare.html", "bare.css"):
-            shutil.copy(f"{HERE}/{name}", f"{root}/site/{name}")
+        shutil.copy(bare_page, f"{root}/site/bare.html")
         # The site again, in a browser without service workers (NO_WORKER).
         shutil.copytree(site, f"{root}/no-worker")
-        sizes = {name: brotli_size(f"{site}/{name}") for name in FIRST_PAINT_FILES}
+        sizes = {name: brotli_size(f"{site}/{name}") for name in first_paint_files(site)}
         with serving(root) as address:
             pages = {"ours": address + "site/", "bare": address + "site/bare.html"}
             print(f"Cold first paint: {rounds} runs of each page, interleaved, a new profile each", file=sys.stderr)

@@ -4,7 +4,7 @@ class QPainter;
 
 namespace lotto {
 
-// Draws the picture both windows show at their top-left corner, 550 x 400 layout pixels, with
+// Draws the picture both windows show at their top-left corner, at its size in layout pixels, with
 // `painter`, within its clip, in the rendering for the painter's device pixel ratio
 // (backgroundRenderingFor): device pixel for device pixel where the ratio has a rendering of its
 // own, smoothly scaled from the next larger one otherwise. Each rendering is decoded the first

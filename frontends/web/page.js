@@ -82,7 +82,7 @@ mergeInto(LibraryManager.library, {
     for (const form of document.querySelectorAll('#lotto > .form')) form.remove();
     const ended = document.getElementById('ended');
     ended.hidden = false;
-    document.title = 'Lotto 2.0';
+    document.title = document.querySelector('meta[name=application-name]').content;
     ended.querySelector('a').focus();
     if (status === 0) window.close();
   },

@@ -7,8 +7,8 @@
 
 namespace lotto {
 
-// One rendering of the picture both windows show at their top-left corner (550 x 400 layout
-// pixels), decoded from the program's resources.
+// One rendering of the picture both windows show at their top-left corner, decoded from the
+// program's resources.
 class BackgroundPicture {
 public:
     // Throws std::runtime_error when its resource is missing, damaged or not of its size.

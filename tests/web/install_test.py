@@ -5,6 +5,7 @@ import json
 import os
 import unittest
 
+import expected
 from chromium import chromium, click, boxes, wait_for_main_window
 from installed import deployed, wait_for_worker
 
@@ -21,10 +22,13 @@ class Installable(unittest.TestCase):
             self.assertEqual(manifest["errors"], [])
             self.assertEqual(manifest["url"], address + "manifest.webmanifest")
             data = json.loads(manifest["data"])
+            # The main window's caption and colour, the app's name and the colour of its splash and bars.
+            main_window = expected.window("LottoOrvel")
+            colour = expected.hex_colour(main_window.colour)
             self.assertEqual({key: data[key] for key in ("name", "short_name", "display", "start_url", "scope",
                                                          "background_color", "theme_color")},
-                             {"name": "Lotto 2.0", "short_name": "Lotto", "display": "standalone", "start_url": "./",
-                              "scope": "./", "background_color": "#ff8000", "theme_color": "#ff8000"})
+                             {"name": main_window.caption, "short_name": "Lotto", "display": "standalone",
+                              "start_url": "./", "scope": "./", "background_color": colour, "theme_color": colour})
             self.assertEqual([(icon["sizes"], icon.get("purpose", "any")) for icon in data["icons"]],
                              [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")])
             errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})

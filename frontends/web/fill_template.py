@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Writes TEMPLATE to OUTPUT with each PLACEHOLDER replaced by what COMMAND prints when given PART:
-fill_in.py TEMPLATE OUTPUT PLACEHOLDER=PART... -- COMMAND..."""
+fill_template.py TEMPLATE OUTPUT PLACEHOLDER=PART... -- COMMAND...
+What is printed as one line (a caption, a colour) goes in without its line end, so that it can
+stand within a line of the template."""
 import subprocess
 import sys
 
@@ -15,6 +17,8 @@ def main(template, output, *arguments):
         if placeholder not in text:
             raise SystemExit(f"{template} has no {placeholder}")
         printed = subprocess.run(command + [part], check=True, capture_output=True, text=True).stdout
+        if printed.count("\n") == 1 and printed.endswith("\n"):
+            printed = printed[:-1]
         text = text.replace(placeholder, printed)
     with open(output, "w", encoding="utf-8") as out:
         out.write(text)

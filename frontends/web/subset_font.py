@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Cuts a font for the site to the characters a command prints:
-cut_face.py SOURCE OUT.ttf FROM TO -- COMMAND...
+subset_font.py SOURCE OUT.ttf FROM TO -- COMMAND...
 Where FROM is not empty, the cut's names say TO where they said FROM (a font whose licence
 reserves its name for the unchanged font). The cut keeps no timestamp of its own, so that the same
 source makes the same bytes."""

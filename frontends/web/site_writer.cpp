@@ -1,14 +1,20 @@
-// Prints a part of the site that the build writes from the windows' tables; run with Node.js.
-//   site_parts style                       the forms' CSS (markup.h)
-//   site_parts touch-style                 the forms' CSS on small touch screens
-//   site_parts markup                      the main window's markup as index.html holds it
-//   site_parts glyphs FAMILY WEIGHT SLANT  every text the windows show in one shipped face
+// Writes a part of the site from the windows' tables, on standard output; run with Node.js.
+//   site_writer style                       the forms' CSS (markup.h)
+//   site_writer touch-style                 the forms' CSS on small touch screens
+//   site_writer markup                      the main window's markup as index.html holds it
+//   site_writer plain-markup                the same with its buttons enabled, as the
+//                                           benchmarks' bare page holds it
+//   site_writer caption                     the main window's caption, the page's title
+//   site_writer theme-colour                the main window's background colour, #rrggbb
+//   site_writer form-width                  the main window's width in CSS pixels
+//   site_writer glyphs FAMILY WEIGHT SLANT  every text the windows show in one shipped face
 //                                          (fonts.h; WEIGHT bold or regular, SLANT italic or
 //                                          upright), for the cut of that face
 #include "frontends/web/fonts.h"
 #include "frontends/web/markup.h"
 #include "program/help_window_layout.h"
 #include "program/main_window_layout.h"
+#include "program/twips.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +33,10 @@ void printGlyphs(const lotto::WindowDescription &description, const char *family
     }
 }
 
+// The caption goes into the page's markup and its manifest as it is: nothing in it that either
+// would have to escape.
+bool plain(std::string_view text) { return text.find_first_of("<>&\"'\\") == std::string_view::npos; }
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -42,13 +52,24 @@ int main(int argc, char *argv[])
                    stdout);
     } else if (part == "markup" && argc == 2) {
         std::fputs(lotto::servedFormMarkup(lotto::mainWindowDescription).c_str(), stdout);
+    } else if (part == "plain-markup" && argc == 2) {
+        std::fputs(lotto::formMarkup(lotto::mainWindowDescription).c_str(), stdout);
+    } else if (part == "caption" && argc == 2 && plain(lotto::mainWindowDescription.caption)) {
+        std::puts(lotto::mainWindowDescription.caption);
+    } else if (part == "theme-colour" && argc == 2) {
+        const lotto::Rgb &colour = lotto::mainWindowDescription.background;
+        std::printf("#%02x%02x%02x\n", colour.red, colour.green, colour.blue);
+    } else if (part == "form-width" && argc == 2) {
+        std::printf("%d\n", lotto::twipsToPixels(lotto::mainWindowDescription.clientWidth));
     } else if (part == "glyphs" && argc == 5) {
         const bool bold = std::strcmp(argv[3], "bold") == 0;
         const bool italic = std::strcmp(argv[4], "italic") == 0;
         printGlyphs(lotto::mainWindowDescription, argv[2], bold, italic);
         printGlyphs(lotto::helpWindowDescription, argv[2], bold, italic);
     } else {
-        std::fputs("usage: site_parts style | touch-style | markup | glyphs FAMILY bold|regular italic|upright\n", stderr);
+        std::fputs("usage: site_writer style | touch-style | markup | plain-markup | caption | theme-colour | form-width\n"
+                   "     | glyphs FAMILY bold|regular italic|upright (a caption that HTML or JSON would escape is refused)\n",
+                   stderr);
         return 2;
     }
     return 0;
