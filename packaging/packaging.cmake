@@ -34,9 +34,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_EXECUTABLE_FORMAT STREQUA
     endforeach()
     target_link_options(lotto PRIVATE "$<${lotto_release_config}:LINKER:-z,relro,-z,now>")
 endif()
-# The libraries are linked into lotto, so they are hardened with it; picture_file too, which
+# The libraries are linked into lotto, so they are hardened with it; png_to_qoi too, which
 # writes part of it.
-foreach(target IN ITEMS lotto_draw lotto_program lotto_qt lotto picture_file)
+foreach(target IN ITEMS lotto_draw lotto_program lotto_qt lotto png_to_qoi)
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE "$<${lotto_release_config}:${lotto_hardening_flags}>")
 endforeach()

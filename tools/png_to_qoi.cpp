@@ -1,4 +1,4 @@
-// picture_file PICTURE WIDTH HEIGHT OUTPUT: writes the opaque pixels of PICTURE (a PNG) in the
+// png_to_qoi PICTURE WIDTH HEIGHT OUTPUT: writes the opaque pixels of PICTURE (a PNG) in the
 // QOI format (qoiformat.org), which the program decodes itself (program/qoi_picture.h): about as
 // small as the PNG, and a single pass over the bytes with nothing to load, where a PNG decoder
 // would first load the system's imaging libraries. Fails unless PICTURE is WIDTH x HEIGHT.
