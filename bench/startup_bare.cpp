@@ -1,4 +1,4 @@
-// The floor for start-up: a bare Qt window with the main window's 18 controls, ending at its
+// The floor for start-up: a bare Qt window with the main window's controls, ending at its
 // first frame.
 #include "bench/bare_window.h"
 #include "bench/first_frame_exit.h"

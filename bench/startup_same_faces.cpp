@@ -1,4 +1,4 @@
-// The fair floor for start-up: the bare window with the main window's 18 controls in the faces
+// The fair floor for start-up: the bare window with the main window's controls in the faces
 // lotto shows on a system without the Windows ones, named directly, ending at its first frame.
 #include "bench/bare_window.h"
 #include "bench/first_frame_exit.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the windows preset and measures lotto.exe against a bare Win32 window with the same 18
+# Builds the windows preset and measures lotto.exe against a bare Win32 window with the same
 # controls, side by side in one run, both under wine on a private Xvfb (a lane of the wine tests,
 # tests/win32/wine_lane.sh, at 96 dpi): start-up to the first frame as whole processes,
 # interleaved, with their peak memory; lotto.exe's size; a "Help/About" then "Main" round trip

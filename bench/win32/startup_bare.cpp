@@ -1,4 +1,4 @@
-// The floor for start-up: a bare Win32 window with the main window's 18 controls, ending at its
+// The floor for start-up: a bare Win32 window with the main window's controls, ending at its
 // first frame.
 #include "bench/win32/bare_window.h"
 #include "bench/win32/first_frame.h"

@@ -8,6 +8,7 @@ import time
 import unittest
 import urllib.request
 
+import expected
 from chromium import PageTest, boxes, chromium, wait_for_main_window
 from site_server import serving
 
@@ -50,8 +51,9 @@ class EarlyPresses(PageTest):
     def test_the_served_buttons_are_disabled_until_the_pages_script_runs(self):
         with open(os.path.join(self.site, "index.html"), encoding="utf-8") as page:
             served = page.read()
-        self.assertEqual(served.count("<button "), 10)
-        self.assertEqual(served.count(" disabled>"), 10)
+        buttons = sum(row.kind == "button" for row in expected.controls("LottoOrvel"))
+        self.assertEqual(served.count("<button "), buttons)
+        self.assertEqual(served.count(" disabled>"), buttons)
 
     def test_presses_before_the_module_runs_are_carried_out_once_it_does_in_order(self):
         self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
