@@ -69,7 +69,9 @@ class MainWindow(BrowserTest):
                 return [control.dataset.name, [style.fontFamily.split(',').map(unquoted), style.fontWeight,
                         style.fontStyle, style.fontSize, style.backgroundColor, style.textAlign]];
             }));
-            // Each shipped face loaded, so that one the machine has under the same name counts too.
+            // Each shipped face loaded: where the machine has a face that the browser takes for the one
+            // asked for, the shipped one stays unloaded until asked for (screens_test: Chromium draws
+            // the shipped ones).
             return Promise.all([...document.fonts].map(face => face.load())).then(faces => ({
                 controls,
                 form: [form.backgroundColor, form.backgroundImage, form.backgroundPosition, form.backgroundSize],
@@ -96,9 +98,7 @@ class MainWindow(BrowserTest):
                     self.assertEqual(background, "rgba(0, 0, 0, 0)")  # the window shows through
                 if row.kind == "box":
                     self.assertEqual(align, "center")
-        # Every face the site ships is one a control asks for, and the other way round. Where the
-        # machine has a face that the browser takes for the one asked for, the shipped one stays
-        # unloaded until asked for (screens_test: Chromium draws the shipped ones).
+        # Every face the site ships is one a control asks for, and the other way round.
         self.assertEqual(faces, named)
         background, image, position, size = shown["form"]
         picture = expected.picture("LottoOrvel").place
