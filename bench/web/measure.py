@@ -36,7 +36,8 @@ import devtools  # noqa: E402
 # From before the page's own scripts: the time, from navigation, by which the text of every
 # captioned control of the main window (its buttons and labels) has been painted, from the
 # browser's own element timing. Each such control is marked for it as it enters the page, before
-# anything of it paints, and they are counted once the page has been read.
+# anything of it paints; they are counted once the page has been read, from the page itself, as
+# the marks may still wait for their turn then.
 MEASURE_FIRST_PAINT = """
 window.lottoFirstPaint = new Promise(resolve => {
     const painted = new Map();
@@ -48,14 +49,14 @@ window.lottoFirstPaint = new Promise(resolve => {
         for (const entry of list.getEntries()) painted.set(entry.identifier, entry.renderTime);
         paintedAll();
     }).observe({type: 'element', buffered: true});
+    const isCaptioned = node => node.dataset && node.dataset.name && !(node instanceof HTMLInputElement);
     new MutationObserver(records => {
         for (const record of records)
             for (const node of record.addedNodes)
-                if (node.dataset && node.dataset.name && !(node instanceof HTMLInputElement))
-                    node.setAttribute('elementtiming', node.dataset.name);
+                if (isCaptioned(node)) node.setAttribute('elementtiming', node.dataset.name);
     }).observe(document, {subtree: true, childList: true});
     document.addEventListener('DOMContentLoaded', () => {
-        captioned = document.querySelectorAll('#LottoOrvel [elementtiming]').length;
+        captioned = [...document.querySelectorAll('#LottoOrvel [data-name]')].filter(isCaptioned).length;
         paintedAll();
     });
 });"""
