@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/box_sink.h"
+#include "draw/number_boxes.h"
 #include "program/program_window.h"
 
 #include <cstddef>
@@ -14,7 +14,7 @@ class RandomSource;
 
 // The main window: six number boxes the draw rules write, a draw button under each, and
 // "CLEAR ALL", "Draw ALL", "Help/About" and "END Lotto".
-class MainWindow final : public ProgramWindow, public BoxSink {
+class MainWindow final : public ProgramWindow, public NumberBoxes {
 public:
     MainWindow(Program &program, Toolkit &toolkit, RandomSource &random);
 

@@ -15,7 +15,7 @@ Program::Program(Toolkit &toolkit, RandomSource &random)
 
 bool Program::start()
 {
-    return run([this] {
+    return runHandler([this] {
         load(m_mainWindow);
         m_toolkit.show(m_mainWindow);
     });
@@ -35,7 +35,7 @@ void Program::end()
     m_toolkit.end(EXIT_SUCCESS);
 }
 
-bool Program::run(const std::function<void()> &handler)
+bool Program::runHandler(const std::function<void()> &handler)
 {
     if (m_ended)
         return true;
@@ -60,7 +60,7 @@ bool Program::run(const std::function<void()> &handler)
 void Program::closeThroughFrame(ProgramWindow &window)
 {
     if (window.isLoaded())
-        run([&] { unload(window); });
+        runHandler([&] { unload(window); });
 }
 
 void Program::load(ProgramWindow &window)

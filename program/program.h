@@ -9,12 +9,13 @@
 // - Program loads and unloads; a loaded window holds the form its front end made of it
 //   (ProgramWindow::onScreen), so a front end keeps no list of loaded windows.
 // - A front end reports a click as ProgramWindow::click with the control's place in the table;
-//   the window runs that control's handler through Program::run. MainWindow's handlers
-//   run the draw rules (draw/), which write the boxes through MainWindow::setBoxText, that is
-//   Toolkit::setText.
+//   the window runs that control's handler through Program::runHandler. MainWindow's
+//   handlers run the draw rules (draw/), which write the boxes through MainWindow::setBoxText,
+//   that is Toolkit::setText.
 // - "Help/About" and "Main" switch windows here: hide, unload, load, show.
-// - Every toolkit operation checks its effect and throws ToolkitFailure; Program::run, around
-//   every handler, is the one place that catches it, has the user told and ends the program.
+// - Every toolkit operation checks its effect and throws ToolkitFailure; Program::runHandler,
+//   around every handler, is the one place that catches it, has the user told and ends the
+//   program.
 // - The program ends on "END Lotto", or when no window is loaded once a handler is done.
 
 #include "program/help_window.h"
@@ -53,7 +54,7 @@ public:
     // failure is caught: the user is told in a message and the program ends with status 1.
     // Returns false after a failure. When no window is loaded once the outermost handler is
     // done, the program ends with status 0.
-    bool run(const std::function<void()> &handler);
+    bool runHandler(const std::function<void()> &handler);
 
     // The user closed `window` through its frame: it is unloaded, and no handler runs.
     void closeThroughFrame(ProgramWindow &window);

@@ -24,7 +24,7 @@ void ProgramWindow::click(std::size_t control)
 {
     const std::function<void()> &handler = m_clickHandlers.at(control);
     if (handler)
-        m_program.run(handler);
+        m_program.runHandler(handler);
 }
 
 void ProgramWindow::closeThroughFrame()

@@ -15,9 +15,9 @@ class Program;
 // What a front end makes of a window at Load: its window and controls on the screen, of the front
 // end's own type. The window holds it while it is loaded, so that a toolkit finds a
 // window's form there and keeps no list of its own.
-class OnScreenWindow {
+class Form {
 public:
-    virtual ~OnScreenWindow() = default;
+    virtual ~Form() = default;
 };
 
 // One of the program's windows, with its single instance: the instance lives for the whole run,
@@ -33,11 +33,11 @@ public:
 
     // For the toolkit: what its load made of the window, while the window is loaded; null
     // otherwise, or where the toolkit made nothing to keep.
-    OnScreenWindow *onScreen() const { return m_onScreen.get(); }
+    Form *onScreen() const { return m_onScreen.get(); }
     // For the toolkit, at Unload: the on-screen window taken back, for the toolkit to free once
     // nothing of it runs any more (a window unloads from its own button's handler). What the
     // toolkit leaves is freed as soon as Unload is done.
-    std::unique_ptr<OnScreenWindow> takeOnScreen() { return std::move(m_onScreen); }
+    std::unique_ptr<Form> takeOnScreen() { return std::move(m_onScreen); }
 
     // The place of the control called `name` in the window's table; throws std::out_of_range
     // for a name the table does not have.
@@ -62,7 +62,7 @@ private:
     const WindowDescription &m_description;
     Program &m_program;
     std::vector<std::function<void()>> m_clickHandlers; // by place in the table; empty: no handler
-    std::unique_ptr<OnScreenWindow> m_onScreen;
+    std::unique_ptr<Form> m_onScreen;
     bool m_loaded = false;
 };
 

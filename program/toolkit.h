@@ -8,7 +8,7 @@
 
 namespace lotto {
 
-class OnScreenWindow;
+class Form;
 class ProgramWindow;
 
 // What a front end does for the program: the windowing operations, each with the one effect the
@@ -24,7 +24,7 @@ public:
 
     // The window's on-screen window and controls exist afresh from its description, not yet
     // visible. What is returned the program window holds until Unload.
-    virtual std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) = 0;
+    virtual std::unique_ptr<Form> load(ProgramWindow &window) = 0;
     // The loaded window is visible: modeless, without an owner.
     virtual void show(ProgramWindow &window) = 0;
     // The window is off the screen and stays loaded.

@@ -74,7 +74,7 @@ void applyBackground(QWidget *widget, const Rgb &rgb)
 
 } // namespace
 
-Form::Form(ProgramWindow &window) : m_description(window.description()), m_programWindow(&window)
+FormWidget::FormWidget(ProgramWindow &window) : m_description(window.description()), m_programWindow(&window)
 {
     setObjectName(QString::fromLatin1(m_description.name));
     setWindowTitle(QString::fromUtf8(m_description.caption));
@@ -112,14 +112,14 @@ Form::Form(ProgramWindow &window) : m_description(window.description()), m_progr
     m_controls[firstFocus(m_description.controls)]->setFocus();
 }
 
-QLineEdit *Form::numberBox(std::size_t control) const
+QLineEdit *FormWidget::numberBox(std::size_t control) const
 {
     if (control >= m_controls.size() || m_description.controls[control].kind != Kind::NumberBox)
         return nullptr;
     return static_cast<QLineEdit *>(m_controls[control]);
 }
 
-QAbstractButton *Form::button(std::string_view name) const
+QAbstractButton *FormWidget::button(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         if (m_description.controls[i].name == name)
@@ -127,7 +127,7 @@ QAbstractButton *Form::button(std::string_view name) const
     return nullptr;
 }
 
-void Form::unload()
+void FormWidget::unload()
 {
     m_programWindow = nullptr;
     hide();
@@ -135,7 +135,7 @@ void Form::unload()
     deleteLater();
 }
 
-void Form::paintEvent(QPaintEvent *event)
+void FormWidget::paintEvent(QPaintEvent *event)
 {
     // Each pixel once: the picture where it lies, the background colour only beyond it. The
     // rendering is chosen at every paint, so that a window moved to a screen of another scale
@@ -148,7 +148,7 @@ void Form::paintEvent(QPaintEvent *event)
         painter.fillRect(strip, background);
 }
 
-void Form::closeEvent(QCloseEvent *event)
+void FormWidget::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (m_programWindow)

@@ -18,11 +18,11 @@ struct WindowDescription;
 // The on-screen window of one program window and its controls, built from its table.
 // Resizing moves and scales nothing: every control keeps the place the table gives it. Clicks
 // and a close through the frame go to the program window.
-class Form final : public QWidget, public OnScreenWindow {
+class FormWidget final : public QWidget, public Form {
     Q_OBJECT
 
 public:
-    explicit Form(ProgramWindow &window);
+    explicit FormWidget(ProgramWindow &window);
 
     // The control at place `control` of the table, where it is of that kind; null otherwise.
     QLineEdit *numberBox(std::size_t control) const;

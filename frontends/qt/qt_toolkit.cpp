@@ -18,26 +18,26 @@ QtToolkit::QtToolkit()
 namespace {
 
 // Every window this toolkit is asked about is loaded, with the form its load made.
-Form &formOf(const ProgramWindow &window)
+FormWidget &formOf(const ProgramWindow &window)
 {
-    return static_cast<Form &>(*window.onScreen());
+    return static_cast<FormWidget &>(*window.onScreen());
 }
 
 } // namespace
 
-Form *QtToolkit::form(const ProgramWindow &window) const
+FormWidget *QtToolkit::form(const ProgramWindow &window) const
 {
-    return static_cast<Form *>(window.onScreen());
+    return static_cast<FormWidget *>(window.onScreen());
 }
 
-std::unique_ptr<OnScreenWindow> QtToolkit::load(ProgramWindow &window)
+std::unique_ptr<Form> QtToolkit::load(ProgramWindow &window)
 {
-    return std::make_unique<Form>(window);
+    return std::make_unique<FormWidget>(window);
 }
 
 void QtToolkit::show(ProgramWindow &window)
 {
-    Form &form = formOf(window);
+    FormWidget &form = formOf(window);
     form.show();
     if (!form.isVisible())
         throw ToolkitFailure(Operation::Show, window.name());
@@ -45,7 +45,7 @@ void QtToolkit::show(ProgramWindow &window)
 
 void QtToolkit::hide(ProgramWindow &window)
 {
-    Form &form = formOf(window);
+    FormWidget &form = formOf(window);
     form.hide();
     if (form.isVisible())
         throw ToolkitFailure(Operation::Hide, window.name());

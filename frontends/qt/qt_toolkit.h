@@ -4,17 +4,17 @@
 
 namespace lotto {
 
-class Form;
+class FormWidget;
 
-// The toolkit operations on Qt Widgets: each program window loaded is one Form, which the window
-// holds.
+// The toolkit operations on Qt Widgets: each program window loaded is one FormWidget, which the
+// window holds.
 class QtToolkit final : public Toolkit {
 public:
     QtToolkit();
     QtToolkit(const QtToolkit &) = delete;
     QtToolkit &operator=(const QtToolkit &) = delete;
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     void show(ProgramWindow &window) override;
     void hide(ProgramWindow &window) override;
     void unload(ProgramWindow &window) override;
@@ -24,7 +24,7 @@ public:
     void end(int status) override;
 
     // The form of `window` while it is loaded; null otherwise.
-    Form *form(const ProgramWindow &window) const;
+    FormWidget *form(const ProgramWindow &window) const;
 };
 
 } // namespace lotto

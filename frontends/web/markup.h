@@ -17,7 +17,7 @@ namespace lotto {
 std::string formMarkup(const WindowDescription &description);
 // The same, as index.html holds it: its buttons disabled, and so read, until the page's script
 // has taken them over.
-std::string servedFormMarkup(const WindowDescription &description);
+std::string prerenderedFormMarkup(const WindowDescription &description);
 
 // CSS rules for the form (#name) and each of its controls: size and place in CSS pixels (twips at
 // 96 dots per inch), face, weight, slant and size, background colour.

@@ -14,8 +14,8 @@ mergeInto(LibraryManager.library, {
 
   lotto_page_add_form: function (name, caption, markup, formNumber) {
     let form = document.getElementById(UTF8ToString(name));
-    if (form && form.hasAttribute('data-served')) {
-      form.removeAttribute('data-served');
+    if (form && form.hasAttribute('data-prerendered')) {
+      form.removeAttribute('data-prerendered');
     } else {
       form = document.createElement('section');
       form.id = UTF8ToString(name);

@@ -17,7 +17,7 @@ namespace {
 WebToolkit *pageToolkit = nullptr;
 
 // A loaded window's form on the page, by the number it was given at its load.
-struct PageForm final : OnScreenWindow {
+struct PageForm final : Form {
     explicit PageForm(int number) : number(number) {}
     int number;
 };
@@ -34,7 +34,7 @@ WebToolkit::~WebToolkit()
     pageToolkit = nullptr;
 }
 
-std::unique_ptr<OnScreenWindow> WebToolkit::load(ProgramWindow &window)
+std::unique_ptr<Form> WebToolkit::load(ProgramWindow &window)
 {
     const int number = m_nextForm++;
     addForm(window.description(), number);

@@ -16,7 +16,7 @@ public:
     WebToolkit(const WebToolkit &) = delete;
     WebToolkit &operator=(const WebToolkit &) = delete;
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     // Shows the form, the focus where the window opens with it.
     void show(ProgramWindow &window) override;
     void hide(ProgramWindow &window) override;

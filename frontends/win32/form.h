@@ -22,16 +22,16 @@ struct WindowDescription;
 // DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
 // it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
 // go to the program window.
-class Form final : public OnScreenWindow {
+class Win32Form final : public Form {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
     // the call that failed.
-    Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources);
-    Form(const Form &) = delete;
-    Form &operator=(const Form &) = delete;
+    Win32Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources);
+    Win32Form(const Win32Form &) = delete;
+    Win32Form &operator=(const Win32Form &) = delete;
 
-    ~Form() override; // destroys the window if it is still there
-    // Whether `window` is the window of a Form.
+    ~Win32Form() override; // destroys the window if it is still there
+    // Whether `window` is the window of a Win32Form.
     static bool isForm(HWND window);
     // The top-level window that holds the controls.
     HWND window() const { return m_window; }

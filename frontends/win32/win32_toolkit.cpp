@@ -27,21 +27,21 @@ Win32Toolkit::~Win32Toolkit() = default;
 namespace {
 
 // Every window this toolkit is asked about is loaded, with the form its load made.
-Form &formOf(const ProgramWindow &window)
+Win32Form &formOf(const ProgramWindow &window)
 {
-    return static_cast<Form &>(*window.onScreen());
+    return static_cast<Win32Form &>(*window.onScreen());
 }
 
 } // namespace
 
-const Form *Win32Toolkit::form(const ProgramWindow &window) const
+const Win32Form *Win32Toolkit::form(const ProgramWindow &window) const
 {
-    return static_cast<const Form *>(window.onScreen());
+    return static_cast<const Win32Form *>(window.onScreen());
 }
 
-std::unique_ptr<OnScreenWindow> Win32Toolkit::load(ProgramWindow &window)
+std::unique_ptr<Form> Win32Toolkit::load(ProgramWindow &window)
 {
-    return std::make_unique<Form>(window, m_instance, m_resources);
+    return std::make_unique<Win32Form>(window, m_instance, m_resources);
 }
 
 void Win32Toolkit::show(ProgramWindow &window)
@@ -118,7 +118,7 @@ void Win32Toolkit::dispatch(MSG &message)
     m_unloaded.clear();
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     // Found first: the key may click a button whose handler loads and unloads forms.
-    const bool toAForm = root && Form::isForm(root);
+    const bool toAForm = root && Win32Form::isForm(root);
     if (toAForm && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);

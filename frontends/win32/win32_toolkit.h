@@ -10,10 +10,10 @@
 
 namespace lotto {
 
-class Form;
+class Win32Form;
 
-// The toolkit operations on the plain Win32 API: each program window loaded is one Form, which the
-// program window holds, and one message loop serves them all.
+// The toolkit operations on the plain Win32 API: each program window loaded is one Win32Form,
+// which the program window holds, and one message loop serves them all.
 class Win32Toolkit final : public Toolkit {
 public:
     // Declares the process aware of each monitor's DPI, before any window is made.
@@ -27,15 +27,15 @@ public:
     // One message, as the loop dispatches it: Tab and the other dialog keys, then the window.
     void dispatch(MSG &message);
 
-    // A Form made from the window's table, not yet visible.
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
+    // A Win32Form made from the window's table, not yet visible.
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
     void show(ProgramWindow &window) override;
     void hide(ProgramWindow &window) override;
-    // DestroyWindow at once; the Form itself goes once the message being handled is over.
+    // DestroyWindow at once; the Win32Form itself goes once the message being handled is over.
     void unload(ProgramWindow &window) override;
     // The form of `window` while it is loaded; null otherwise.
-    const Form *form(const ProgramWindow &window) const;
+    const Win32Form *form(const ProgramWindow &window) const;
     // What the forms have drawn with so far, kept for the run.
     const FormResources &resources() const { return m_resources; }
 
@@ -50,7 +50,7 @@ private:
     HINSTANCE m_instance;
     FormResources m_resources;
     // Forms unloaded by the message being handled, which may be one of theirs: freed with the next.
-    std::vector<std::unique_ptr<OnScreenWindow>> m_unloaded;
+    std::vector<std::unique_ptr<Form>> m_unloaded;
 };
 
 } // namespace lotto

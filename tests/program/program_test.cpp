@@ -114,18 +114,18 @@ TEST(Program, EndsWhenEitherWindowIsClosedThroughItsFrame)
 // the toolkit either takes a form back at Unload, to free it later, or leaves it.
 class FormMakingToolkit final : public Toolkit {
 public:
-    struct Form final : OnScreenWindow {
-        explicit Form(int &existing) : m_existing(existing) { ++m_existing; }
-        ~Form() override { --m_existing; }
+    struct CountedForm final : Form {
+        explicit CountedForm(int &existing) : m_existing(existing) { ++m_existing; }
+        ~CountedForm() override { --m_existing; }
         int &m_existing;
     };
 
     FormMakingToolkit(Toolkit &screen, bool takesBack) : m_screen(screen), m_takesBack(takesBack) {}
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
+    std::unique_ptr<Form> load(ProgramWindow &window) override
     {
         m_screen.load(window);
-        return std::make_unique<Form>(existing);
+        return std::make_unique<CountedForm>(existing);
     }
     void show(ProgramWindow &window) override { m_screen.show(window); }
     void hide(ProgramWindow &window) override { m_screen.hide(window); }
@@ -143,7 +143,7 @@ public:
     void end(int status) override { m_screen.end(status); }
 
     int existing = 0;
-    std::vector<std::unique_ptr<OnScreenWindow>> taken;
+    std::vector<std::unique_ptr<Form>> taken;
 
 private:
     Toolkit &m_screen;

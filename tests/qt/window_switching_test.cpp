@@ -35,7 +35,7 @@ private slots:
     void shouldDestroyTheWindowItLeaves()
     {
         LottoSession session(m_random);
-        QPointer<Form> main = session.mainForm();
+        QPointer<FormWidget> main = session.mainForm();
         QPointer<QLineEdit> box = session.box(1);
         QTest::mouseClick(main->findChild<QAbstractButton *>(u"HELP"_s), Qt::LeftButton);
         QVERIFY(!main->windowHandle()); // the on-screen window is gone at once
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(main.isNull());
         QVERIFY(box.isNull());
 
-        QPointer<Form> help = session.helpForm();
+        QPointer<FormWidget> help = session.helpForm();
         session.click("Back");
         QVERIFY(help.isNull());
         QVERIFY(session.mainForm() && session.mainForm() != main);
@@ -58,15 +58,15 @@ private slots:
             QtToolkit qt;
             QStringList seen;
 
-            void note(const char *operation, const ProgramWindow &window, const Form *form)
+            void note(const char *operation, const ProgramWindow &window, const FormWidget *form)
             {
                 const char *state = !form ? "gone" : form->isVisible() ? "visible" : "hidden";
                 seen << u"%1 %2: %3"_s.arg(operation, window.name(), state);
             }
-            std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
+            std::unique_ptr<Form> load(ProgramWindow &window) override
             {
                 auto form = qt.load(window);
-                note("load", window, static_cast<const Form *>(form.get()));
+                note("load", window, static_cast<const FormWidget *>(form.get()));
                 return form;
             }
             void show(ProgramWindow &window) override { qt.show(window), note("show", window, qt.form(window)); }

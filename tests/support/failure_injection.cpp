@@ -16,7 +16,7 @@ void FailureInjection::failIfAsked(Operation operation, std::string_view subject
     throw ToolkitFailure(operation, subject, "injected");
 }
 
-std::unique_ptr<OnScreenWindow> FailureInjection::load(ProgramWindow &window)
+std::unique_ptr<Form> FailureInjection::load(ProgramWindow &window)
 {
     failIfAsked(Operation::Load, window.name());
     return m_toolkit.load(window);

@@ -21,7 +21,7 @@ public:
         m_passing = passing;
     }
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     void show(ProgramWindow &window) override;
     void hide(ProgramWindow &window) override;
     void unload(ProgramWindow &window) override;

@@ -24,7 +24,7 @@ public:
 
     explicit RecordingToolkit(EventLog &log) : m_log(log) {}
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
+    std::unique_ptr<Form> load(ProgramWindow &window) override
     {
         Shown &shown = m_windows[&window];
         require(!shown.loaded, Operation::Load, window.name());
