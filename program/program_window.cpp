@@ -1,6 +1,7 @@
 #include "program/program_window.h"
 
 #include "program/program.h"
+#include "program/toolkit.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,17 @@ void ProgramWindow::click(std::size_t control)
 void ProgramWindow::closeThroughFrame()
 {
     m_program.closeThroughFrame(*this);
+}
+
+void ProgramWindow::load(Toolkit &toolkit)
+{
+    m_form = toolkit.load(*this);
+}
+
+void ProgramWindow::unload()
+{
+    m_form->unload();
+    m_form.reset();
 }
 
 void ProgramWindow::onClick(std::size_t control, std::function<void()> handler)

@@ -5,6 +5,7 @@
 #include "frontends/qt/fonts.h"
 #include "program/program_window.h"
 #include "program/tab_order.h"
+#include "program/toolkit.h"
 #include "program/twips.h"
 
 #include <QButtonGroup>
@@ -112,11 +113,9 @@ FormWidget::FormWidget(ProgramWindow &window) : m_description(window.description
     m_controls[firstFocus(m_description.controls)]->setFocus();
 }
 
-QLineEdit *FormWidget::numberBox(std::size_t control) const
+QLineEdit *FormWidget::numberBox(std::size_t box) const
 {
-    if (control >= m_controls.size() || m_description.controls[control].kind != Kind::NumberBox)
-        return nullptr;
-    return static_cast<QLineEdit *>(m_controls[control]);
+    return static_cast<QLineEdit *>(m_controls.at(box));
 }
 
 QAbstractButton *FormWidget::button(std::string_view name) const
@@ -153,6 +152,42 @@ void FormWidget::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_programWindow)
         m_programWindow->closeThroughFrame();
+}
+
+QtForm::QtForm(ProgramWindow &window) : m_description(window.description()), m_widget(new FormWidget(window)) {}
+
+QtForm::~QtForm()
+{
+    delete m_widget;
+}
+
+void QtForm::show()
+{
+    m_widget->show();
+    if (!m_widget->isVisible())
+        throw ToolkitFailure(Toolkit::Operation::Show, m_description.name);
+}
+
+void QtForm::hide()
+{
+    m_widget->hide();
+    if (m_widget->isVisible())
+        throw ToolkitFailure(Toolkit::Operation::Hide, m_description.name);
+}
+
+void QtForm::setText(std::size_t box, std::string_view text)
+{
+    QLineEdit *edit = m_widget->numberBox(box);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    edit->setText(shown);
+    if (edit->text() != shown)
+        throw ToolkitFailure(Toolkit::Operation::SetText, m_description.controls[box].name);
+}
+
+void QtForm::unload()
+{
+    m_widget->unload();
+    m_widget = nullptr;
 }
 
 } // namespace lotto

@@ -72,6 +72,11 @@ bool Win32Form::isForm(HWND window)
     return registered && GetClassLongPtrW(window, GCW_ATOM) == registered;
 }
 
+const Win32Form *Win32Form::of(HWND window)
+{
+    return isForm(window) ? reinterpret_cast<const Win32Form *>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+}
+
 ATOM Win32Form::registeredClass(HINSTANCE instance)
 {
     if (registered)
@@ -222,6 +227,35 @@ void Win32Form::rescale(int dpi)
 const BackgroundRendering &Win32Form::pictureRendering() const
 {
     return m_picture->rendering();
+}
+
+void Win32Form::show()
+{
+    ShowWindow(m_window, SW_SHOW);
+    if (!IsWindowVisible(m_window))
+        throw ToolkitFailure(Toolkit::Operation::Show, m_description.name);
+}
+
+void Win32Form::hide()
+{
+    ShowWindow(m_window, SW_HIDE);
+    if (IsWindowVisible(m_window))
+        throw ToolkitFailure(Toolkit::Operation::Hide, m_description.name);
+}
+
+void Win32Form::setText(std::size_t box, std::string_view text)
+{
+    const std::wstring shown = toWide(text);
+    HWND edit = m_controls.at(box);
+    // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
+    // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
+    // dropped. Each of those makes the box lay its text out again in its face, and under wine
+    // every layout selects the face into a device context, which costs more there than the
+    // setting itself.
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+    if (textOf(edit) != shown)
+        throw ToolkitFailure(Toolkit::Operation::SetText, m_description.controls[box].name);
 }
 
 void Win32Form::unload()
