@@ -58,11 +58,13 @@ std::string controlMarkup(const Control &control, std::size_t place, bool preren
 
 std::string markupOf(const WindowDescription &description, bool prerendered)
 {
-    std::string markup = "<h1 id=\"" + escaped(description.name) + "-caption\" class=\"caption\">" +
+    const std::string name = escaped(description.name);
+    std::string markup = "<section id=\"" + name + "\" class=\"form\" aria-labelledby=\"" + name + "-caption\"" +
+                         (prerendered ? " data-prerendered" : "") + "><h1 id=\"" + name + "-caption\" class=\"caption\">" +
                          escaped(description.caption) + "</h1>\n";
     for (const std::size_t place : readingOrder(description.controls))
         markup += controlMarkup(description.controls[place], place, prerendered) + "\n";
-    return markup;
+    return markup + "</section>";
 }
 
 std::string placeRule(const std::string &selector, int left, int top, int width, int height, double points)

@@ -1,9 +1,9 @@
 // The page's side of the web front end (page.h): the calls out to the DOM that the module makes.
 // Texts come from the module as UTF-8, read with emscripten's UTF8ToString (an exported runtime
 // method, so that every emscripten keeps it in lotto.js).
-// A form is a <section> named by its window, holding the markup the module writes (markup.h);
-// lotto.css places and scales its controls. While it is loaded it holds the module's form of it
-// (lottoForm), to which start.js reports its buttons' clicks.
+// A form is a <section> named by its window, as the module writes it (markup.h); lotto.css places
+// and scales its controls. While it is loaded it holds the module's form of it (lottoForm), to
+// which start.js reports its buttons' clicks.
 mergeInto(LibraryManager.library, {
   $lottoForm: function (name) {
     return document.getElementById(UTF8ToString(name));
@@ -25,12 +25,8 @@ mergeInto(LibraryManager.library, {
     if (form && form.hasAttribute('data-prerendered')) {
       form.removeAttribute('data-prerendered');
     } else {
-      form = document.createElement('section');
-      form.id = UTF8ToString(name);
-      form.className = 'form';
-      form.setAttribute('aria-labelledby', form.id + '-caption');
-      form.innerHTML = UTF8ToString(markup);
-      document.getElementById('lotto').append(form);
+      document.getElementById('lotto').insertAdjacentHTML('beforeend', UTF8ToString(markup));
+      form = lottoForm(name);
     }
     form.hidden = true;
     form.lottoCaption = UTF8ToString(caption);
