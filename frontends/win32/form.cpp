@@ -249,9 +249,7 @@ void Win32Form::setText(std::size_t box, std::string_view text)
     HWND edit = m_controls.at(box);
     // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
     // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
-    // dropped. Each of those makes the box lay its text out again in its face, and under wine
-    // every layout selects the face into a device context, which costs more there than the
-    // setting itself.
+    // dropped. Each of those makes the box lay its text out again in its face.
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
     if (textOf(edit) != shown)

@@ -13,9 +13,9 @@ namespace lotto {
 Win32Toolkit::Win32Toolkit(HINSTANCE instance) : m_instance(instance)
 {
     declareDpiAwareness();
-    // The version 6 controls that the manifest asks for, loaded with the program rather than as
-    // the first control is made, which costs more at start-up under wine. Should this fail, the
-    // system still loads them then.
+    // The version 6 controls that the manifest asks for, loaded with the program, so that making
+    // the first form does not include loading them. Should this fail, the system still loads them
+    // as the first control is made.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
