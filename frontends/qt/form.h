@@ -27,7 +27,8 @@ public:
 
     // The program window this is the form of; null once unloaded.
     const ProgramWindow *programWindow() const { return m_programWindow; }
-    // The number box at place `box` of the table.
+    // The number box at place `box` of the table, which is one: the program sets a text on its
+    // number boxes alone.
     QLineEdit *numberBox(std::size_t box) const;
     // The control called `name`, where it is a button; null otherwise.
     QAbstractButton *button(std::string_view name) const;

@@ -294,7 +294,7 @@ LRESULT Win32Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
         if (HIWORD(wParam) == BN_CLICKED)
             clicked(LOWORD(wParam));
         return 0;
-    case WM_CLOSE: // no DestroyWindow here: the program window decides, through the toolkit
+    case WM_CLOSE: // no DestroyWindow here: the program window decides, and may free this form
         if (m_programWindow)
             m_programWindow->closeThroughFrame();
         return 0;
@@ -388,6 +388,7 @@ HBRUSH Win32Form::colourControl(HDC dc, HWND control)
 void Win32Form::clicked(int id)
 {
     const auto place = static_cast<std::size_t>(id - firstControlId);
+    // Last: the click's handler may unload and free this form.
     if (m_programWindow && id >= firstControlId && place < m_controls.size() &&
         m_description.controls[place].kind == Kind::PushButton)
         m_programWindow->click(place);

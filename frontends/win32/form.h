@@ -23,8 +23,8 @@ struct WindowDescription;
 // The form of one program window on the plain Win32 API: its top-level window and controls,
 // built from its table at the DPI the window gets. Resizing moves and scales nothing; a change
 // of DPI scales everything with it, the picture drawn from the rendering for the new DPI. Clicks
-// and a close through the frame go to the program window. It may be freed from one of its own
-// buttons' clicks: nothing of it is used once a click has reached the program window.
+// and a close through the frame go to the program window, which may unload and free the form
+// there and then: nothing of it is used once one of them has reached the program window.
 class Win32Form final : public Form {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
