@@ -154,10 +154,14 @@ TEST(Program, HoldsEachLoadedWindowsFormAndFreesItOnceItIsUnloaded)
     MainWindow &main = program.mainWindow();
     HelpWindow &help = program.helpWindow();
     ASSERT_TRUE(program.start());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_FALSE(help.isLoaded());
 
     log.clear();
     main.click(main.control("HELP"));
     EXPECT_EQ(log, (Log{"hide LottoOrvel", "unload LottoOrvel", "free LottoOrvel", "load Help1", "show Help1"}));
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_TRUE(help.isLoaded());
 
     // An unload that fails leaves the form where it was, loaded and held.
     toolkit.failNext(Toolkit::Operation::Unload);
