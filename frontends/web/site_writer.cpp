@@ -51,9 +51,9 @@ int main(int argc, char *argv[])
                        .c_str(),
                    stdout);
     } else if (part == "markup" && argc == 2) {
-        std::fputs(lotto::servedFormMarkup(lotto::mainWindowDescription).c_str(), stdout);
+        std::puts(lotto::prerenderedFormMarkup(lotto::mainWindowDescription).c_str());
     } else if (part == "plain-markup" && argc == 2) {
-        std::fputs(lotto::formMarkup(lotto::mainWindowDescription).c_str(), stdout);
+        std::puts(lotto::formMarkup(lotto::mainWindowDescription).c_str());
     } else if (part == "caption" && argc == 2 && plain(lotto::mainWindowDescription.caption)) {
         std::puts(lotto::mainWindowDescription.caption);
     } else if (part == "theme-colour" && argc == 2) {
