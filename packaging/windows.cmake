@@ -1,7 +1,8 @@
-# The Windows release: lotto.exe with a short read-me and the licence, copyright line and all,
-# in a zip, lotto-1.00-windows-x86_64.zip, and in an installer, lotto-1.00-windows-x86_64.msi
-# (cpack in the build folder makes both).
+# The Windows release: lotto.exe with a short read-me, the licence, copyright line and all, and the
+# notices of the others' software linked into it, in a zip, lotto-1.00-windows-x86_64.zip, and in
+# an installer, lotto-1.00-windows-x86_64.msi (cpack in the build folder makes both).
 include("${CMAKE_CURRENT_LIST_DIR}/version_record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake")
 
 # Text files as Windows' own editors expect them, with CR LF line ends.
 set(lotto_packaging_out "${PROJECT_BINARY_DIR}/packaging")
@@ -9,8 +10,14 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/windows-readme.txt.in" "${lotto_packag
     @ONLY NEWLINE_STYLE CRLF)
 configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${lotto_packaging_out}/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
 
+# NOTICES.txt: mingw-w64's runtime and winpthreads, which lotto.exe has linked in, with their
+# notices from the copyright files of Debian's packages (notices.py, third_party.tsv).
+lotto_notices(lotto.exe "${lotto_packaging_out}/NOTICES.txt" CRLF)
+add_custom_target(lotto_notices ALL DEPENDS "${lotto_packaging_out}/NOTICES.txt")
+
 install(TARGETS lotto RUNTIME DESTINATION .)
-install(FILES "${lotto_packaging_out}/README.txt" "${lotto_packaging_out}/LICENSE.txt" DESTINATION .)
+install(FILES "${lotto_packaging_out}/README.txt" "${lotto_packaging_out}/LICENSE.txt" "${lotto_packaging_out}/NOTICES.txt"
+    DESTINATION .)
 
 set(CPACK_GENERATOR ZIP External)
 set(CPACK_PACKAGE_NAME lotto)

@@ -20,6 +20,7 @@ FILES = {
     "icons/lotto-maskable-180.png",
     "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
     "fonts/lotto-sans-bold-italic.woff2", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
+    "notices.txt",
 }
 
 # What each cut shows: Label1 in Comic Sans MS; the draw buttons in MS Sans Serif bold italic; the
