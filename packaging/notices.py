@@ -163,7 +163,7 @@ class Component:
             for common in sorted(set(re.findall(r"/usr/share/common-licenses/([A-Za-z0-9.+-]+[A-Za-z0-9+])",
                                                 paragraph.text()))):
                 out += [f"{common} (/usr/share/common-licenses/{common}):", "",
-                        Path("/usr/share/common-licenses", common).read_text(encoding="utf-8").rstrip(), ""]
+                        Path("/usr/share/common-licenses", common).read_text(encoding="utf-8").strip("\n").rstrip(), ""]
         return "\n".join(out)
 
     def extracted_licences(self):
