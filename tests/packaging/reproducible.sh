@@ -48,7 +48,7 @@ release "$second" "$work_dir/second.log" env SOURCE_DATE_EPOCH="$epoch" TZ=GMT-1
 # differ WHAT A B: diffoscope's account of how A and B differ, and the test fails.
 differ()
 {
-    diffoscope --text - --no-progress --max-report-size 200000 "$2" "$3" 2>&1 | head -n 300 >&2 || true
+    diffoscope --text - --no-progress "$2" "$3" 2>&1 | head -n 300 >&2 || true
     fail "expected $1 built twice from the same tree to be the same bytes; diffoscope's account is above"
 }
 diff -r -q "$first" "$second" >"$work_dir/differences.txt" || differ "the release" "$first" "$second"
