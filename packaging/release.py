@@ -6,6 +6,7 @@ SHA256SUMS, the SHA-256 of every file published, for sha256sum -c. EPOCH is the 
 (SOURCE_DATE_EPOCH), the document's date; the same files give the same document."""
 import hashlib
 import json
+import platform
 import re
 import sys
 import time
@@ -86,7 +87,8 @@ def main():
         "name": f"Lotto 2.0 {version}",
         "documentNamespace": f"https://lotto.invalid/spdx/lotto-{version}-{hashlib.sha256(contents.encode()).hexdigest()}",
         "creationInfo": {"created": time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(epoch)),
-                         "creators": [f"Organization: {maker}", "Tool: lotto-packaging-release.py"]},
+                         "creators": [f"Organization: {maker}", "Tool: lotto-packaging-release.py"],
+                         "comment": f"Built on {platform.freedesktop_os_release()['PRETTY_NAME']}."},
         "packages": packages, "files": files, "relationships": relationships,
         "hasExtractedLicensingInfos": [{"licenseId": identifier, "name": identifier[len("LicenseRef-"):],
                                         "extractedText": text} for identifier, text in sorted(extracted.items())],
