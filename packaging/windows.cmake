@@ -1,6 +1,6 @@
 # The Windows release: lotto.exe with a short read-me, the licence, copyright line and all, and the
-# notices of the others' software linked into it, in a zip, lotto-1.00-windows-x86_64.zip, and in
-# an installer, lotto-1.00-windows-x86_64.msi (cpack in the build folder makes both).
+# notices of the others' software linked into it, in a zip, lotto-VERSION-windows-x86_64.zip, and in
+# an installer, lotto-VERSION-windows-x86_64.msi (cpack in the build folder makes both).
 include("${CMAKE_CURRENT_LIST_DIR}/version_record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake")
 
