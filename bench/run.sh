@@ -15,7 +15,7 @@ repetitions=5
 [ "$rounds" -ge 20 ] 2>/dev/null || { echo "ROUNDS must be a number of at least 20" >&2; exit 2; }
 
 if [ -n "${BUILD_DIR:-}" ]; then
-    "$here/scripts/install-packages"
+    "$here/scripts/install-packages" release
     cmake --build "$BUILD_DIR" --target startup_ours startup_bare startup_same_faces startup_race interaction_bench >/dev/null
     build=$(cd "$BUILD_DIR" && pwd)
 else

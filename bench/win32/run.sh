@@ -15,7 +15,7 @@ rounds=${ROUNDS:-30}
 [ "$rounds" -ge 20 ] 2>/dev/null || { echo "ROUNDS must be a number of at least 20" >&2; exit 2; }
 
 if [ -n "${BUILD_DIR:-}" ]; then
-    "$here/scripts/install-packages"
+    "$here/scripts/install-packages" windows
     cmake --build "$BUILD_DIR" >/dev/null
     build=$(cd "$BUILD_DIR" && pwd)
 else

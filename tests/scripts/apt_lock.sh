@@ -63,7 +63,7 @@ if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
 fi
 hold 60
 status=0
-output=$(LOTTO_APT_WAIT=2 "$source_dir/scripts/install-packages" 2>&1) || status=$?
+output=$(LOTTO_APT_WAIT=2 "$source_dir/scripts/install-packages" start 2>&1) || status=$?
 [ "$status" -eq 1 ] || fail "expected install-packages to stop with status 1 while the lock is held; status $status: $output"
 grep -qF "apt's lock $lock is still held after 2 s, by process $holder_pid ($hold_lock $lock 60)." <<<"$output" ||
     fail "expected install-packages to name the lock and its holder; it said: $output"
