@@ -36,10 +36,14 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && last_commit=$(git -C "$source_dir" log -1 
     [ "$epoch" = "$last_commit" ] || fail "expected the build's time to be the last commit's, $last_commit; it is $epoch"
 fi
 
-# The tree as it is, committed or not, without what git ignores (the build folders).
+# The tree as it is, committed or not, without what git ignores (the build folders); outside a git
+# checkout, all but build/.
 mkdir -p "$copy"
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf -) |
-    tar -xf - -C "$copy"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf -)
+else
+    tar -C "$source_dir" --exclude=./build -cf - .
+fi | tar -xf - -C "$copy"
 other_umask=0002
 [ "$(umask)" != 0002 ] || other_umask=0022
 release "$second" "$work_dir/second.log" env SOURCE_DATE_EPOCH="$epoch" TZ=GMT-14 LANG=fr_CH.UTF-8 LC_ALL=C.UTF-8 \
