@@ -49,15 +49,20 @@ other_umask=0002
 release "$second" "$work_dir/second.log" env SOURCE_DATE_EPOCH="$epoch" TZ=GMT-14 LANG=fr_CH.UTF-8 LC_ALL=C.UTF-8 \
     LANGUAGE=fr_CH:fr bash -c "umask $other_umask && exec \"\$0\" \"\$@\"" "$copy/scripts/release"
 
-# differ WHAT A B: diffoscope's account of how A and B differ, and the test fails.
-differ()
-{
-    diffoscope --text - --no-progress "$2" "$3" 2>&1 | head -n 300 >&2 || true
-    fail "expected $1 built twice from the same tree to be the same bytes; diffoscope's account is above"
-}
-diff -r -q "$first" "$second" >"$work_dir/differences.txt" || differ "the release" "$first" "$second"
+# account A B: diffoscope's account of how files A and B differ, its first lines.
+account() { diffoscope --text - --no-progress "$1" "$2" 2>&1 | head -n 150 >&2 || true; }
+if ! diff -r -q "$first" "$second" >"$work_dir/differences.txt"; then
+    cat "$work_dir/differences.txt" >&2
+    sed -n 's/^Files \(.*\) and \(.*\) differ$/\1\t\2/p' "$work_dir/differences.txt" | while IFS=$'\t' read -r a b; do
+        account "$a" "$b"
+    done
+    fail "expected the release built twice from the same tree to be the same bytes; diffoscope's account is above"
+fi
 for built in build/package/frontends/qt/lotto build/windows/frontends/win32/lotto.exe; do
-    cmp -s "$source_dir/$built" "$copy/$built" || differ "$(basename "$built")" "$source_dir/$built" "$copy/$built"
+    cmp -s "$source_dir/$built" "$copy/$built" || {
+        account "$source_dir/$built" "$copy/$built"
+        fail "expected $(basename "$built") built twice from the same tree to be the same bytes; diffoscope's account is above"
+    }
 done
 
 # The times the packages carry: the build's.
