@@ -123,10 +123,6 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_SOURCE_GENERATOR "")
 # The same bytes from every build of the same tree: CPack's times from the build's
-# (cpack_settings.cmake), and the .deb's members without the umask of whoever packs it.
-set(CPACK_PROJECT_CONFIG_FILE "${lotto_packaging_dir}/cpack_settings.cmake")
-set(CPACK_LOTTO_SOURCE_DATE_EPOCH "${LOTTO_SOURCE_DATE_EPOCH}")
-set(CPACK_POST_BUILD_SCRIPTS "${lotto_packaging_dir}/deb_post_build.cmake")
-set(CPACK_LOTTO_PYTHON3 "${LOTTO_PYTHON3}")
-set(CPACK_LOTTO_DEB_MEMBERS "${lotto_packaging_dir}/deb_members.py")
+# (cpack_settings.cmake), and nothing of whoever packs it (package_post_build.cmake).
+include("${lotto_packaging_dir}/reproducible_packages.cmake")
 include(CPack)

@@ -27,9 +27,9 @@ set(CPACK_PACKAGE_FILE_NAME "lotto-${LOTTO_DISPLAY_VERSION}-windows-x86_64")
 # The files at the top of the zip: Windows' "Extract all" makes the folder, named for the zip.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_SOURCE_GENERATOR "")
-# The same bytes from every build of the same tree: CPack's and wixl's times from the build's.
-set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpack_settings.cmake")
-set(CPACK_LOTTO_SOURCE_DATE_EPOCH "${LOTTO_SOURCE_DATE_EPOCH}")
+# The same bytes from every build of the same tree: CPack's and wixl's times from the build's
+# (cpack_settings.cmake), and nothing of whoever packs it (package_post_build.cmake).
+include("${CMAKE_CURRENT_LIST_DIR}/reproducible_packages.cmake")
 
 # The installer: CPack's External generator installs the same files into a folder of its own
 # and runs msi.cmake, which has wixl make the .msi from lotto.wxs. It also writes a description
@@ -41,7 +41,6 @@ set(CPACK_LOTTO_WXS "${CMAKE_CURRENT_LIST_DIR}/lotto.wxs")
 # replaces. Each version's product code is derived from it (msi.cmake).
 set(CPACK_LOTTO_UPGRADE_CODE 914FE2B7-5419-458F-8DD6-DF4742C17420)
 set(CPACK_LOTTO_MSI_SUMMARY "${CMAKE_CURRENT_LIST_DIR}/msi_summary.py")
-set(CPACK_LOTTO_PYTHON3 "${LOTTO_PYTHON3}")
 find_program(LOTTO_WIXL wixl)
 set(CPACK_LOTTO_WIXL "${LOTTO_WIXL}")
 # The icon lotto.exe carries, made by the build in frontends/win32/.
