@@ -19,6 +19,7 @@ FILES = {
     "index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg", "icon.svg", "sw.js",
     "manifest.webmanifest", "icons/lotto-192.png", "icons/lotto-512.png", "icons/lotto-maskable-512.png",
     "icons/lotto-maskable-180.png", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
+    "notices.txt",
 }
 
 with open(os.path.join(SITE, "lotto.css"), encoding="utf-8") as css:
@@ -50,7 +51,8 @@ class Site(unittest.TestCase):
         self.assertEqual(site_files(), FILES | set(SHIPPED.values()))
 
     def test_names_no_other_origin(self):
-        for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt"}:
+        # The notices and licences are texts to read, whose addresses the page never loads.
+        for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt", "notices.txt"}:
             if name.endswith((".wasm", ".woff2", ".png")):
                 continue
             with self.subTest(name), open(os.path.join(SITE, name), encoding="utf-8") as file:
