@@ -3,23 +3,27 @@
 
 Serves the site and, beside its files, the bare page (bare.html: the main window's 18 controls as
 static HTML in the same faces, CSS and picture, no WebAssembly) from one server on 127.0.0.1, and
-measures in headless Chromium, the two pages interleaved:
+measures in headless Chromium, the pages interleaved:
 - from navigation to the first paint that shows all 18 controls in their faces: cold (a new
   browser profile for each load) and warm (the same browser again: the site from its worker's
-  cache, the bare page from the HTTP cache); cold also for the site without its worker;
+  cache, the bare page from the HTTP cache); cold also for the site without its worker; cold and
+  warm also for a copy of the site's page without its script (script_free), which shows what the
+  module's fetch and start cost the page's own first paint;
 - a "Draw ALL" click inside the page until the six boxes hold their numbers, beside six plain
   value assignments on the bare page;
 - a slow phone's first visit (a new profile, its network and processor slowed through the
   DevTools protocol): the first paint as above, and how soon "Draw ALL", pressed over and over
   from the moment it is on the page, fills the six boxes, beside the bare page's first paint;
 - the brotli size of everything the first paint needs.
-Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's, Draw
+Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's or the
+script-free copy's, Draw
 ALL on the phone takes effect later than 1.30 times the bare page's first paint, or the first
 paint needs more than 100 KB."""
 import asyncio
 import contextlib
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -56,6 +60,21 @@ window.lottoFirstPaint = new Promise(resolve => {
 FIRST_PAINT_FILES = ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg",
                      "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
                      "fonts/lotto-sans-bold-italic.woff2"]
+
+# The site's page without what runs the program: its script, and the module's preload.
+PROGRAM_TAGS = re.compile(r'<script\b[^>]*></script>\n?|<link\b[^>]*lotto\.wasm[^>]*>\n?')
+
+
+def script_free_copy(site, folder):
+    """The site in folder, its page without the program: the same markup, style, faces and picture."""
+    shutil.copytree(site, folder)
+    with open(f"{folder}/index.html", encoding="utf-8") as page:
+        text, removed = PROGRAM_TAGS.subn("", page.read())
+    if removed != 2:
+        raise RuntimeError(f"{site}/index.html: not one script and one module preload to remove")
+    with open(f"{folder}/index.html", "w", encoding="utf-8") as page:
+        page.write(text)
+
 
 # In the copy of the site under no-worker/ only: a browser without service workers.
 NO_WORKER = """
@@ -107,6 +126,7 @@ def warm(pages, rounds):
         for address in pages.values():
             for _ in range(3):  # the worker installed and in charge, the HTTP cache filled
                 first_paint(driver, address)
+        first_paint(driver, pages["ours"])
         driver.execute_async_script("navigator.serviceWorker.ready.then(arguments[arguments.length - 1])")
         for round in range(rounds):
             for name, address in interleaved(pages, round):
@@ -244,28 +264,36 @@ def main(site, rounds, phone_rounds):
             shutil.copy(f"{HERE}/{name}", f"{root}/site/{name}")
         # The site again, in a browser without service workers (NO_WORKER).
         shutil.copytree(site, f"{root}/no-worker")
+        script_free_copy(site, f"{root}/script-free")
         sizes = {name: brotli_size(f"{site}/{name}") for name in FIRST_PAINT_FILES}
         with serving(root) as address:
             pages = {"ours": address + "site/", "bare": address + "site/bare.html"}
             print(f"Cold first paint: {rounds} runs of each page, interleaved, a new profile each", file=sys.stderr)
-            cold_times = cold({**pages, "no_worker": address + "no-worker/"}, rounds)
+            script_free = {"script_free": address + "script-free/"}
+            cold_times = cold({**pages, **script_free, "no_worker": address + "no-worker/"}, rounds)
             print(f"Warm first paint: {rounds} runs of each page, interleaved, one profile", file=sys.stderr)
-            warm_times, controlled, clicks_ours, clicks_bare = warm(pages, rounds)
+            warm_times, controlled, clicks_ours, clicks_bare = warm({**pages, **script_free}, rounds)
             print(f"A slow phone's first visit: {phone_rounds} runs of each page, interleaved, a new profile each",
                   file=sys.stderr)
             phone_times, slowdowns = phone(pages, phone_rounds)
 
     def row(what, ours, bare):
         ratio = ours / bare
-        print(f"{what:<54} {ours:9.2f} {bare:9.2f} {ratio:6.2f}")
+        print(f"{what:<58} {ours:9.2f} {bare:9.2f} {ratio:6.2f}")
         return ratio
 
-    print(f"{'':<54} {'ours':>9} {'bare':>9} {'ratio':>6}")
+    print(f"{'':<58} {'ours':>9} {'bare':>9} {'ratio':>6}")
     ratios = [
         row(f"first paint, cold, median ms ({rounds} runs)", statistics.median(cold_times["ours"]),
             statistics.median(cold_times["bare"])),
         row(f"first paint, warm, median ms ({rounds} runs)", statistics.median(warm_times["ours"]),
             statistics.median(warm_times["bare"])),
+    ]
+    ratios += [
+        row("first paint, cold, beside the page without its script, ms", statistics.median(cold_times["ours"]),
+            statistics.median(cold_times["script_free"])),
+        row("first paint, warm, beside the page without its script, ms", statistics.median(warm_times["ours"]),
+            statistics.median(warm_times["script_free"])),
     ]
     row(f"  cold, first quartile ms", statistics.quantiles(cold_times["ours"])[0],
         statistics.quantiles(cold_times["bare"])[0])
@@ -279,7 +307,7 @@ def main(site, rounds, phone_rounds):
         return [load[what] for load in phone_times[page] if what in load]
 
     def spans(what, ours, bare):
-        print(f"{what:<54} {min(ours):4.0f}-{max(ours):<4.0f} {min(bare):4.0f}-{max(bare):<4.0f}")
+        print(f"{what:<58} {min(ours):4.0f}-{max(ours):<4.0f} {min(bare):4.0f}-{max(bare):<4.0f}")
 
     ratios.append(row(f"phone, first paint, median ms ({phone_rounds} runs)",
                       statistics.median(phone_times_of("ours", "firstPaint")),
@@ -300,8 +328,9 @@ def main(site, rounds, phone_rounds):
           ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
     missed = [ratio for ratio in ratios if ratio > 1.10]
     if missed or press_ratio > 1.30 or total > 100_000 or not controlled:
-        print("missed: first paint within 1.10 of the bare page's, on the phone too; Draw ALL taking effect on the "
-              "phone within 1.30 of the bare page's first paint; at most 100 KB; warm from the worker", file=sys.stderr)
+        print("missed: first paint within 1.10 of the bare page's, on the phone too, and of the page's without its "
+              "script; Draw ALL taking effect on the phone within 1.30 of the bare page's first paint; at most "
+              "100 KB; warm from the worker", file=sys.stderr)
         return 1
     return 0
 
