@@ -21,6 +21,7 @@ ALL on the phone takes effect later than 1.30 times the bare page's first paint,
 paint needs more than 100 KB."""
 import asyncio
 import contextlib
+import hashlib
 import json
 import os
 import re
@@ -62,18 +63,28 @@ FIRST_PAINT_FILES = ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "backg
                      "fonts/lotto-sans-bold-italic.woff2"]
 
 # The site's page without what runs the program: its script, and the module's preload.
-PROGRAM_TAGS = re.compile(r'<script\b[^>]*></script>\n?|<link\b[^>]*lotto\.wasm[^>]*>\n?')
+PROGRAM_TAGS = re.compile(rb'<script\b[^>]*></script>\n?|<link\b[^>]*lotto\.wasm[^>]*>\n?')
 
 
 def script_free_copy(site, folder):
-    """The site in folder, its page without the program: the same markup, style, faces and picture."""
+    """The site in folder, its page without the program: the same markup, style, faces and picture,
+    and the same worker, which keeps the page as it is here. The page has no script to register the
+    worker; warm() does."""
     shutil.copytree(site, folder)
-    with open(f"{folder}/index.html", encoding="utf-8") as page:
-        text, removed = PROGRAM_TAGS.subn("", page.read())
+    with open(f"{folder}/index.html", "rb") as page:
+        served = page.read()
+    script_free, removed = PROGRAM_TAGS.subn(b"", served)
     if removed != 2:
         raise RuntimeError(f"{site}/index.html: not one script and one module preload to remove")
-    with open(f"{folder}/index.html", "w", encoding="utf-8") as page:
-        page.write(text)
+    with open(f"{folder}/index.html", "wb") as page:
+        page.write(script_free)
+    with open(f"{folder}/sw.js", encoding="utf-8") as worker:
+        listing = worker.read()
+    digest, new_digest = hashlib.sha256(served).hexdigest(), hashlib.sha256(script_free).hexdigest()
+    if listing.count(digest) != 1:
+        raise RuntimeError(f"{site}/sw.js does not list index.html as it is")
+    with open(f"{folder}/sw.js", "w", encoding="utf-8") as worker:
+        worker.write(listing.replace(digest, new_digest))
 
 
 # In the copy of the site under no-worker/ only: a browser without service workers.
@@ -116,8 +127,15 @@ def cold(pages, rounds):
     for round in range(rounds):
         for name, address in interleaved(pages, round):
             with new_browser() as driver:
+                time.sleep(1)  # the new browser's own start-up work done before the page's
                 times[name].append(first_paint(driver, address))
     return times
+
+
+def served_by_its_worker(driver, address):
+    """Whether the page at address, loaded once more, is served by its worker."""
+    first_paint(driver, address)
+    return driver.execute_script("return !!navigator.serviceWorker.controller")
 
 
 def warm(pages, rounds):
@@ -126,18 +144,22 @@ def warm(pages, rounds):
         for address in pages.values():
             for _ in range(3):  # the worker installed and in charge, the HTTP cache filled
                 first_paint(driver, address)
+        # The page without its script has its worker registered here, as the site's script does.
+        first_paint(driver, pages["script_free"])
+        driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then(done);""")
         first_paint(driver, pages["ours"])
         driver.execute_async_script("navigator.serviceWorker.ready.then(arguments[arguments.length - 1])")
         for round in range(rounds):
             for name, address in interleaved(pages, round):
                 times[name].append(first_paint(driver, address))
-        driver.get(pages["ours"])
-        driver.execute_async_script("window.lottoFirstPaint.then(arguments[arguments.length - 1])")
-        controlled = driver.execute_script("return !!navigator.serviceWorker.controller")
+        # Ours last: its clicks are timed next.
+        controlled = [served_by_its_worker(driver, pages[name]) for name in ("script_free", "ours")]
         clicks_ours = statistics.median(driver.execute_script(CLICK_OURS, CLICKS) for _ in range(5))
         driver.get(pages["bare"])
         clicks_bare = statistics.median(driver.execute_script(CLICK_BARE, CLICKS) for _ in range(5))
-    return times, controlled, clicks_ours, clicks_bare
+    return times, all(controlled), clicks_ours, clicks_bare
 
 
 # A slow phone's first visit: a 150 ms round trip, 1.6 Mbit/s down and 750 kbit/s up, a processor
@@ -322,7 +344,7 @@ def main(site, rounds, phone_rounds):
             statistics.median(phone_times_of("bare", "pressed")))
     print(f"phone's processor slower than this one's, measured: {statistics.median(slowdowns):.1f} "
           f"({min(slowdowns):.1f}-{max(slowdowns):.1f})")
-    print(f"warm loads served by the worker: {'yes' if controlled else 'no'}")
+    print(f"warm loads served by their workers: {'yes' if controlled else 'no'}")
     total = sum(sizes.values())
     print(f"first paint needs, brotli: {total / 1000:.1f} KB (" +
           ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
@@ -330,7 +352,7 @@ def main(site, rounds, phone_rounds):
     if missed or press_ratio > 1.30 or total > 100_000 or not controlled:
         print("missed: first paint within 1.10 of the bare page's, on the phone too, and of the page's without its "
               "script; Draw ALL taking effect on the phone within 1.30 of the bare page's first paint; at most "
-              "100 KB; warm from the worker", file=sys.stderr)
+              "100 KB; warm from the workers", file=sys.stderr)
         return 1
     return 0
 
