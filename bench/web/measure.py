@@ -5,20 +5,21 @@ Serves the site and, beside its files, the bare page (bare.html: the main window
 static HTML in the same faces, CSS and picture, no WebAssembly) from one server on 127.0.0.1, and
 measures in headless Chromium, the pages interleaved:
 - from navigation to the first paint that shows all 18 controls in their faces: cold (a new
-  browser profile for each load) and warm (the same browser again: the site from its worker's
-  cache, the bare page from the HTTP cache); cold also for the site without its worker; cold and
-  warm also for a copy of the site's page without its script (script_free), which shows what the
-  module's fetch and start cost the page's own first paint;
+  browser profile for each load, once the browser has started) and warm (the same browser again:
+  the site from its worker's cache, the bare page from the HTTP cache); also for the site without
+  its worker, and for a copy of the site's page without its script (script_free), kept by the
+  site's worker as the site is, which shows what the module's fetch and start cost the page's own
+  first paint;
 - a "Draw ALL" click inside the page until the six boxes hold their numbers, beside six plain
   value assignments on the bare page;
 - a slow phone's first visit (a new profile, its network and processor slowed through the
-  DevTools protocol): the first paint as above, and how soon "Draw ALL", pressed over and over
-  from the moment it is on the page, fills the six boxes, beside the bare page's first paint;
+  DevTools protocol): the first paints of the text and of the picture as above, and how soon
+  "Draw ALL", pressed over and over from the moment it is on the page, fills the six boxes, beside
+  the bare page's first paint;
 - the brotli size of everything the first paint needs.
 Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's or the
-script-free copy's, Draw
-ALL on the phone takes effect later than 1.30 times the bare page's first paint, or the first
-paint needs more than 100 KB."""
+script-free copy's, Draw ALL on the phone takes effect later than 1.30 times the bare page's first
+paint, or the first paint needs more than 100 KB."""
 import asyncio
 import contextlib
 import hashlib
@@ -40,21 +41,29 @@ import devtools  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # From before the page's own scripts: the time, from navigation, by which the text of all 12
-# captioned controls of the main window (its ten buttons and two labels) has been painted, from the
-# browser's own element timing. Each such control is marked for it as it enters the page, before
-# anything of it paints.
+# captioned controls of the main window (its ten buttons and two labels) has been painted, and the
+# time the picture behind them has (lottoPicturePaint), from the browser's own element timing. Each
+# such control, and the form, is marked for it as it enters the page, before anything of it paints.
 MEASURE_FIRST_PAINT = """
+let lottoPicturePainted;
+window.lottoPicturePaint = new Promise(resolve => { lottoPicturePainted = resolve; });
 window.lottoFirstPaint = new Promise(resolve => {
     const painted = new Map();
     new PerformanceObserver(list => {
-        for (const entry of list.getEntries()) painted.set(entry.identifier, entry.renderTime);
+        for (const entry of list.getEntries()) {
+            if (entry.identifier === 'picture') lottoPicturePainted(entry.renderTime);
+            else painted.set(entry.identifier, entry.renderTime);
+        }
         if (painted.size === 12) resolve(Math.max(...painted.values()));
     }).observe({type: 'element', buffered: true});
     new MutationObserver(records => {
         for (const record of records)
-            for (const node of record.addedNodes)
+            for (const node of record.addedNodes) {
                 if (node.dataset && node.dataset.name && !(node instanceof HTMLInputElement))
                     node.setAttribute('elementtiming', node.dataset.name);
+                else if (node.id === 'LottoOrvel')
+                    node.setAttribute('elementtiming', 'picture');
+            }
     }).observe(document, {subtree: true, childList: true});
 });"""
 
@@ -168,9 +177,10 @@ SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 200_000,
 SLOW_PROCESSOR = 4
 PRESS_EVERY = 0.1  # seconds: a person pressing again and again, ten times a second
 
-# From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, when
-# "Draw ALL" enters the page, when a press first lands on it (whatever the page then makes of it),
-# and of the first frame at which all six boxes show a number; each reported to the benchmark as
+# From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, of the
+# first paints of the text and the picture, when "Draw ALL" enters the page, when a press first
+# lands on it (whatever the page then makes of it), and of the first frame at which all six boxes
+# show a number; each reported to the benchmark as
 # it happens, through the protocol's binding benchReport. In a block of its own, so that none of
 # its names can clash with the page's.
 MEASURE_PRESSES = """{
@@ -181,6 +191,7 @@ MEASURE_PRESSES = """{
         benchReport(JSON.stringify(times));
     };
     lottoFirstPaint.then(time => report('firstPaint', time));
+    lottoPicturePaint.then(time => report('picture', time));
     new MutationObserver((records, observer) => {
         if (!document.querySelector('#LottoOrvel [data-name=Drawall]')) return;
         report('button', performance.now());
@@ -259,7 +270,7 @@ def phone(pages, rounds):
         centres = [draw_all_centre(driver, address) for address in pages.values()]
     if centres[0] != centres[1]:
         raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
-    wanted = {"ours": {"button", "firstPaint", "drawn"}, "bare": {"button", "firstPaint"}}
+    wanted = {"ours": {"button", "firstPaint", "picture", "drawn"}, "bare": {"button", "firstPaint", "picture"}}
     times = {name: [] for name in pages}
     slowdowns = []
     for round in range(rounds):
@@ -291,10 +302,10 @@ def main(site, rounds, phone_rounds):
         with serving(root) as address:
             pages = {"ours": address + "site/", "bare": address + "site/bare.html"}
             print(f"Cold first paint: {rounds} runs of each page, interleaved, a new profile each", file=sys.stderr)
-            script_free = {"script_free": address + "script-free/"}
-            cold_times = cold({**pages, **script_free, "no_worker": address + "no-worker/"}, rounds)
+            others = {"script_free": address + "script-free/", "no_worker": address + "no-worker/"}
+            cold_times = cold({**pages, **others}, rounds)
             print(f"Warm first paint: {rounds} runs of each page, interleaved, one profile", file=sys.stderr)
-            warm_times, controlled, clicks_ours, clicks_bare = warm({**pages, **script_free}, rounds)
+            warm_times, controlled, clicks_ours, clicks_bare = warm({**pages, **others}, rounds)
             print(f"A slow phone's first visit: {phone_rounds} runs of each page, interleaved, a new profile each",
                   file=sys.stderr)
             phone_times, slowdowns = phone(pages, phone_rounds)
@@ -323,6 +334,8 @@ def main(site, rounds, phone_rounds):
         statistics.quantiles(warm_times["bare"])[0])
     row(f"first paint, cold, with service workers / without, ms", statistics.median(cold_times["ours"]),
         statistics.median(cold_times["no_worker"]))
+    row(f"first paint, warm, with service workers / without, ms", statistics.median(warm_times["ours"]),
+        statistics.median(warm_times["no_worker"]))
     row("Draw ALL click / six value assignments, median us", clicks_ours, clicks_bare)
 
     def phone_times_of(page, what):
@@ -334,6 +347,8 @@ def main(site, rounds, phone_rounds):
     ratios.append(row(f"phone, first paint, median ms ({phone_rounds} runs)",
                       statistics.median(phone_times_of("ours", "firstPaint")),
                       statistics.median(phone_times_of("bare", "firstPaint"))))
+    row("  the picture painted, median ms", statistics.median(phone_times_of("ours", "picture")),
+        statistics.median(phone_times_of("bare", "picture")))
     press_ratio = row("phone, Draw ALL took effect / bare first paint, ms", statistics.median(phone_times_of("ours", "drawn")),
                       statistics.median(phone_times_of("bare", "firstPaint")))
     spans("  first paint, lowest-highest ms", phone_times_of("ours", "firstPaint"), phone_times_of("bare", "firstPaint"))
