@@ -67,7 +67,7 @@ class EarlyPresses(PageTest):
         self.mouse_click("Cmd3")
         self.key("Tab", modifiers=8)
         self.key("Enter")
-        self.assertTrue(self.evaluate("document.getElementById('LottoOrvel').hasAttribute('data-served')"))
+        self.assertTrue(self.evaluate("document.getElementById('LottoOrvel').hasAttribute('data-prerendered')"))
         urllib.request.urlopen(self.address + "release-the-module").close()
         wait_for_main_window(self.driver)
         shown = boxes(self.driver)
