@@ -3,6 +3,11 @@
 # missing; scripts/test installs every package the tests use (debian-packages.txt), so that its
 # run skips none.
 
+# The packages that scripts/install-packages installs from the npm registry as
+# tests/web/package-lock.json pins them: axe-core and the linters for the web tests, SPDX's
+# licence list and expression parser for the release's.
+set(LOTTO_NPM "${PROJECT_SOURCE_DIR}/build/npm" CACHE PATH "The folder of the tests' npm packages")
+
 # lotto_skipped_test(NAME name WHY text): a test reported as skipped, for the reason given.
 function(lotto_skipped_test)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;WHY" "")
