@@ -1,6 +1,7 @@
 // Writes a part of the site from the windows' tables, on standard output; run with Node.js.
 //   site_writer style                       the forms' CSS (markup.h)
-//   site_writer touch-style                 the forms' CSS on small touch screens
+//   site_writer touch-style                 the forms' CSS on small touch screens held upright
+//   site_writer sideways-style              the forms' CSS on touch screens held sideways
 //   site_writer markup                      the main window's markup as index.html holds it
 //   site_writer plain-markup                the same with its buttons enabled, as the
 //                                           benchmarks' bare page holds it
@@ -50,6 +51,11 @@ int main(int argc, char *argv[])
                     lotto::touchStyle(lotto::helpWindowDescription, lotto::helpWindowTouchLayout))
                        .c_str(),
                    stdout);
+    } else if (part == "sideways-style" && argc == 2) {
+        std::fputs((lotto::touchStyle(lotto::mainWindowDescription, lotto::mainWindowSidewaysLayout) +
+                    lotto::touchStyle(lotto::helpWindowDescription, lotto::helpWindowSidewaysLayout))
+                       .c_str(),
+                   stdout);
     } else if (part == "markup" && argc == 2) {
         std::puts(lotto::prerenderedFormMarkup(lotto::mainWindowDescription).c_str());
     } else if (part == "plain-markup" && argc == 2) {
@@ -67,8 +73,10 @@ int main(int argc, char *argv[])
         printGlyphs(lotto::mainWindowDescription, argv[2], bold, italic);
         printGlyphs(lotto::helpWindowDescription, argv[2], bold, italic);
     } else {
-        std::fputs("usage: site_writer style | touch-style | markup | plain-markup | caption | theme-colour | form-width\n"
-                   "     | glyphs FAMILY bold|regular italic|upright (a caption that HTML or JSON would escape is refused)\n",
+        std::fputs("usage: site_writer style | touch-style | sideways-style | markup | plain-markup | caption\n"
+                   "       site_writer theme-colour | form-width\n"
+                   "       site_writer glyphs FAMILY bold|regular italic|upright\n"
+                   "(a caption that HTML or JSON would escape is refused)\n",
                    stderr);
         return 2;
     }

@@ -108,11 +108,13 @@ def centre_of(css):
     }})(document.querySelector(`{css}`))"""
 
 
-def open_browser(name=None, width=800, height=700):
+def open_browser(name=None, width=800, height=700, touch=False):
     """A context manager yielding the Browser named (by default LOTTO_BROWSER), with a fresh profile
-    and a viewport of width x height, closed at its end."""
+    and a viewport of width x height, closed at its end. touch: a touch screen for every page, where
+    the driver can make the page see one only as the browser starts (Firefox); Chromium's
+    set_viewport makes one for each load, and WebKit's desktop has none."""
     name = name or os.environ.get("LOTTO_BROWSER", "chromium")
-    return importlib.import_module(name).open_browser(width, height)
+    return importlib.import_module(name).open_browser(width, height, touch)
 
 
 class BrowserTest(unittest.TestCase):
@@ -125,9 +127,9 @@ class BrowserTest(unittest.TestCase):
         self.browser.load(self.address)
 
 
-def start_browser(width=800, height=700):
+def start_browser(width=800, height=700, touch=False):
     """Serves the site and opens the browser for every BrowserTest of the module, until its end."""
     from site_server import serving
     BrowserTest.address = unittest.enterModuleContext(serving(os.environ["LOTTO_SITE"]))
-    BrowserTest.browser = unittest.enterModuleContext(open_browser(width=width, height=height))
+    BrowserTest.browser = unittest.enterModuleContext(open_browser(width=width, height=height, touch=touch))
 

@@ -79,7 +79,7 @@ class Chromium(SeleniumBrowser):
 
 
 @contextlib.contextmanager
-def open_browser(width, height):
+def open_browser(width, height, touch=False):
     with chromium(width, height) as driver:
         yield Chromium(driver)
 
