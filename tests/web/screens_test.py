@@ -68,7 +68,8 @@ class Screens(PageTest):
         # wider screen it grows to 1.2 times that, centred across the screen.
         window = (window_width, (left, box_width))
         narrower = window_width - 1  # the widest screen the touch layout takes
-        for width, form_width, text6 in ((320, 320, (216, 92)), (narrower, narrower, ((narrower - 384) / 2 + 216 * 1.2, 92 * 1.2)),
+        for width, form_width, text6 in ((320, 320, (216, 92)),
+                                         (narrower, narrower, ((narrower - 384) / 2 + 216 * 1.2, 92 * 1.2)),
                                          (window_width, *window), (1200, *window)):
             with self.subTest(width=width):
                 emulate(self.driver, width, 700, 1)
