@@ -44,27 +44,5 @@ bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/interaction_bench.exe" >"$wo
     { cat "$work/in_process.txt" >&2; exit 1; }
 exe_size=$(stat -c %s "$build/frontends/win32/lotto.exe")
 
-# The table's program from a file of the run's: a root such as scripts/test-on-debian makes may
-# have no /dev/stdin.
-cat >"$work/table.awk" <<'TABLE'
-    { for (i = 2; i < NF; i += 2) value[$1 " " $i] = $(i + 1) }
-    function inProcess(what, measure, statistic, target,   o, b) {
-        o = value[measure " ours_" statistic]; b = value[measure " bare_" statistic]
-        row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, target)
-    }
-    END {
-        printf "%-34s %24s %24s %6s %6s\n", "lotto.exe against bare Win32", "ours", "bare", "ratio", "target"
-        row("start-up ms, median (range)", ms["startup_ours"], ms["startup_bare"], msMedian["startup_ours"], msMedian["startup_bare"], 1.10)
-        row("peak resident MiB, median (range)", mb["startup_ours"], mb["startup_bare"], mbMedian["startup_ours"], mbMedian["startup_bare"], "")
-        row("start-up processor ms, med. (range)", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
-        inProcess("switch round trip us, median", "switching", "median_us", 1.25)
-        inProcess("switch round trip us, p99", "switching", "p99_us", "")
-        inProcess("Draw ALL click us, median", "click", "median_us", 1.20)
-        inProcess("Draw ALL click us, p99", "click", "p99_us", "")
-        printf "lotto.exe: %d bytes (%.0f KiB)\n", exe, exe / 1024
-        printf "start-up: %d runs of each, whole processes under wine; in process: 200 round trips, 20000 clicks\n", rounds
-        exit missed
-    }
-TABLE
-awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f "$work/table.awk" \
+awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f "$here/bench/win32/table.awk" \
     "$work/startup.txt" "$work/in_process.txt"
