@@ -24,13 +24,10 @@ else
 fi
 bench=$build/bench
 
+# shellcheck source=tests/harness/x_server.sh
+source "$here/tests/harness/x_server.sh"
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_x_server "$work"; rm -rf "$work"' EXIT
 
 # The same surroundings for every program: a private display at the density the layout tables
 # assume, no scaling, a private runtime folder.
@@ -38,24 +35,16 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN
     QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# -displayfd: Xvfb takes the first free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    grep -q '^[0-9][0-9]*$' "$work/display" && break
-    sleep 0.1
-done
-grep -q '^[0-9][0-9]*$' "$work/display" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-display=:$(cat "$work/display")
+start_x_server "$work" 1024x768
 
 echo "Start-up: $rounds runs of each program, interleaved, under Xvfb" >&2
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/tools/startup_race" "$rounds" "$bench/startup_ours" "$bench/startup_bare" \
+QT_QPA_PLATFORM=xcb "$build/tools/startup_race" "$rounds" "$bench/startup_ours" "$bench/startup_bare" \
     "$bench/startup_same_faces" >"$work/startup.txt"
 for platform in offscreen xcb; do
     echo "Switching and clicks: $platform" >&2
     # Each benchmark takes ours and the bare window's turn about; the table takes the median over
     # the repetitions.
-    DISPLAY=$display QT_QPA_PLATFORM=$platform "$bench/interaction_bench" --benchmark_repetitions="$repetitions" \
+    QT_QPA_PLATFORM=$platform "$bench/interaction_bench" --benchmark_repetitions="$repetitions" \
         --benchmark_out="$work/$platform.json" --benchmark_out_format=json >/dev/null 2>"$work/$platform.log" ||
         { cat "$work/$platform.log" >&2; exit 1; }
 done
