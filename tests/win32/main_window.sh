@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# main_window.sh LANE LOTTO_EXE HOST_TOOLS PICTURE: the main window as it opens, on the screen:
+# main_window.sh LOTTO_EXE HOST_TOOLS PICTURE: the main window as it opens, on the screen:
 # its caption and client size, the picture unscaled at the top left with the background colour
 # beyond it, Label1 and the boxes in their colours, Label2 showing the window through; widened,
 # the picture's last 58 columns, then the background colour. PICTURE is assets/background.png.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 picture=$1
 start_lotto
 main=$window
