@@ -27,8 +27,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
-from chromium import chromium  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "harness"))
+from browsers import open_browser  # noqa: E402
 from site_server import serving  # noqa: E402
 import devtools  # noqa: E402
 
@@ -61,30 +61,33 @@ FIRST_PAINT_FILES = ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "backg
 NO_WORKER = """
 if (location.pathname.includes('/no-worker/')) delete Navigator.prototype.serviceWorker;"""
 
+# Microseconds a click, over CLICKS of them in a loop.
 CLICKS = 2000
-CLICK_OURS = """
-const drawAll = document.querySelector('#LottoOrvel [data-name=Drawall]');
-const start = performance.now();
-for (let i = 0; i < arguments[0]; ++i) drawAll.click();
-return (performance.now() - start) / arguments[0] * 1000;"""
-CLICK_BARE = """
-const boxes = [...document.querySelectorAll('#LottoOrvel input')];
-const start = performance.now();
-for (let i = 0; i < arguments[0]; ++i)
-    for (const box of boxes) box.value = String(1 + Math.floor(Math.random() * 53));
-return (performance.now() - start) / arguments[0] * 1000;"""
+CLICK_OURS = f"""(() => {{
+    const drawAll = document.querySelector('#LottoOrvel [data-name=Drawall]');
+    const start = performance.now();
+    for (let i = 0; i < {CLICKS}; ++i) drawAll.click();
+    return (performance.now() - start) / {CLICKS} * 1000;
+}})()"""
+CLICK_BARE = f"""(() => {{
+    const boxes = [...document.querySelectorAll('#LottoOrvel input')];
+    const start = performance.now();
+    for (let i = 0; i < {CLICKS}; ++i)
+        for (const box of boxes) box.value = String(1 + Math.floor(Math.random() * 53));
+    return (performance.now() - start) / {CLICKS} * 1000;
+}})()"""
 
 
-def first_paint(driver, address):
-    driver.get(address)
-    return driver.execute_async_script("window.lottoFirstPaint.then(arguments[arguments.length - 1])")
+def first_paint(browser, address):
+    browser.navigate(address)
+    return browser.evaluate("window.lottoFirstPaint")
 
 
 @contextlib.contextmanager
 def new_browser():
-    with chromium(800, 700) as driver:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": NO_WORKER + MEASURE_FIRST_PAINT})
-        yield driver
+    with open_browser("chromium", 800, 700) as browser:
+        browser.run_before_each_document(NO_WORKER + MEASURE_FIRST_PAINT)
+        yield browser
 
 
 def interleaved(pages, round):
@@ -96,27 +99,26 @@ def cold(pages, rounds):
     times = {name: [] for name in pages}
     for round in range(rounds):
         for name, address in interleaved(pages, round):
-            with new_browser() as driver:
-                times[name].append(first_paint(driver, address))
+            with new_browser() as browser:
+                times[name].append(first_paint(browser, address))
     return times
 
 
 def warm(pages, rounds):
     times = {name: [] for name in pages}
-    with new_browser() as driver:
+    with new_browser() as browser:
         for address in pages.values():
             for _ in range(3):  # the worker installed and in charge, the HTTP cache filled
-                first_paint(driver, address)
-        driver.execute_async_script("navigator.serviceWorker.ready.then(arguments[arguments.length - 1])")
+                first_paint(browser, address)
+        browser.evaluate("navigator.serviceWorker.ready.then(() => null)")
         for round in range(rounds):
             for name, address in interleaved(pages, round):
-                times[name].append(first_paint(driver, address))
-        driver.get(pages["ours"])
-        driver.execute_async_script("window.lottoFirstPaint.then(arguments[arguments.length - 1])")
-        controlled = driver.execute_script("return !!navigator.serviceWorker.controller")
-        clicks_ours = statistics.median(driver.execute_script(CLICK_OURS, CLICKS) for _ in range(5))
-        driver.get(pages["bare"])
-        clicks_bare = statistics.median(driver.execute_script(CLICK_BARE, CLICKS) for _ in range(5))
+                times[name].append(first_paint(browser, address))
+        first_paint(browser, pages["ours"])
+        controlled = browser.evaluate("!!navigator.serviceWorker.controller")
+        clicks_ours = statistics.median(browser.evaluate(CLICK_OURS) for _ in range(5))
+        browser.navigate(pages["bare"])
+        clicks_bare = statistics.median(browser.evaluate(CLICK_BARE) for _ in range(5))
     return times, controlled, clicks_ours, clicks_bare
 
 
@@ -167,7 +169,7 @@ async def evaluate(page, expression):
     return (await page.call("Runtime.evaluate", expression=expression, returnByValue=True))["result"]["value"]
 
 
-async def phone_load(driver, address, centre, wanted):
+async def phone_load(browser, address, centre, wanted):
     """One first visit under the phone's conditions, pressing "Draw ALL" at centre every
     PRESS_EVERY from the moment it is on the page until the page has reported every time in
     wanted. Returns the page's times and how much slower its processor was."""
@@ -176,7 +178,7 @@ async def phone_load(driver, address, centre, wanted):
     def on_binding(name, payload):
         times.update(json.loads(payload))
 
-    async with devtools.page(driver, on_binding) as page:
+    async with devtools.page(browser.devtools_address(), on_binding) as page:
         # Without them a new document would get neither the script nor the binding.
         await page.call("Page.enable")
         await page.call("Runtime.enable")
@@ -204,17 +206,16 @@ async def phone_load(driver, address, centre, wanted):
     return times, slow / fast
 
 
-def draw_all_centre(driver, address):
-    first_paint(driver, address)
-    return driver.execute_script("""
-        const box = document.querySelector('#LottoOrvel [data-name=Drawall]').getBoundingClientRect();
-        return [box.x + box.width / 2, box.y + box.height / 2];""")
+def draw_all_centre(browser, address):
+    first_paint(browser, address)
+    return browser.evaluate("""(box => [box.x + box.width / 2, box.y + box.height / 2])(
+        document.querySelector('#LottoOrvel [data-name=Drawall]').getBoundingClientRect())""")
 
 
 def phone(pages, rounds):
     """Each page's first visits under the phone's conditions, interleaved, a new profile each."""
-    with new_browser() as driver:
-        centres = [draw_all_centre(driver, address) for address in pages.values()]
+    with new_browser() as browser:
+        centres = [draw_all_centre(browser, address) for address in pages.values()]
     if centres[0] != centres[1]:
         raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
     wanted = {"ours": {"button", "firstPaint", "drawn"}, "bare": {"button", "firstPaint"}}
@@ -222,9 +223,9 @@ def phone(pages, rounds):
     slowdowns = []
     for round in range(rounds):
         for name, address in interleaved(pages, round):
-            with chromium(800, 700) as driver:
+            with open_browser("chromium", 800, 700) as browser:
                 time.sleep(1)  # the new browser's own start-up work done before the page's
-                load_times, slowdown = asyncio.run(phone_load(driver, address, centres[0], wanted[name]))
+                load_times, slowdown = asyncio.run(phone_load(browser, address, centres[0], wanted[name]))
             times[name].append(load_times)
             slowdowns.append(slowdown)
     if statistics.median(slowdowns) < SLOW_PROCESSOR / 2:

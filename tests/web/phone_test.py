@@ -7,9 +7,7 @@ shows it in a frame of a phone's size."""
 import unittest
 
 import expected
-from browsers import BrowserTest, start_browser
-
-setUpModule = start_browser
+from browsers import BrowserTest
 
 UPRIGHT = [(360, 640), (390, 844)]
 SIDEWAYS = [(640, 360), (844, 390)]
