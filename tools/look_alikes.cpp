@@ -1,5 +1,5 @@
 // look_alikes: prints the free face the windows show for each Windows face, "FACE=LOOK-ALIKE" a
-// line, for the wine lanes of the tests, which map them in wine's registry so that lotto.exe
+// line, for the wine sessions of the tests, which map them in wine's registry so that lotto.exe
 // under wine draws in the same faces as on a system without the Windows ones.
 #include "program/faces.h"
 

@@ -162,11 +162,21 @@ class Browser:
 
     def click_on(self, css):
         """A real pointer click on the element css selects, scrolled into view."""
-        self.pointer_at("mouse", self.target(css))
+        self._point("mouse", css)
 
     def tap_on(self, css):
         """A touch tap there, where the driver has touch input; a click where it has none."""
-        self.pointer_at("touch", self.target(css))
+        self._point("touch", css)
+
+    def _point(self, kind, css):
+        window = self.window()
+        try:
+            self.pointer_at(kind, self.target(css))
+        except Exception:
+            # A press that closes the page's window, as "END Lotto" may, can end the driver's
+            # action with an error about a window that is gone.
+            if window in self.windows():
+                raise
 
     def click(self, name, form="LottoOrvel"):
         self.click_on(selector(name, form))
