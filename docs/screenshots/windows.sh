@@ -14,11 +14,10 @@ set -- "$build/frontends/win32/lotto.exe" "$build/tools"
 source "$root/tests/win32/lotto_exe.sh"
 trap 'end_session; stop_wine_session "$session"; rm -rf "$session"' EXIT
 
-# shoot WINDOW FILE: once the pointer is off every window and the screen has settled.
+# shoot WINDOW FILE: once the pointer is off every window and the window has settled.
 shoot()
 {
     park_pointer
-    sleep 0.5
     photograph_window "$1" "$2"
     echo "wrote $2"
 }

@@ -73,13 +73,6 @@ text_of()
     cat "$session_dir/text"
 }
 
-# photograph_window WINDOW FILE: the client area of WINDOW as the screen shows it.
-photograph_window()
-{
-    photograph "$session_dir/screen.png"
-    crop "$session_dir/screen.png" "$1" "$2"
-}
-
 # pixel_at PICTURE X Y: the colour of device pixel X, Y as "srgb(R,G,B)". The picture is read
 # once into raw pixels beside it, which every later look reads from.
 pixel_at()

@@ -9,7 +9,6 @@ picture=$1
 start_lotto
 main=$window
 park_pointer
-sleep 0.5 # the first frame
 photograph_window "$main" "$session_dir/main.png"
 
 # expect_colour PICTURE X Y COLOUR WHAT, with X and Y at 96 dpi.
@@ -52,7 +51,6 @@ fi
 # picture, then background colour.
 xdotool windowsize --sync "$main" "$((620 * dpi / 96))" "$((560 * dpi / 96))"
 park_pointer
-sleep 0.5
 photograph_window "$main" "$session_dir/wide.png"
 expect_colour "$session_dir/wide.png" 570 100 "$orange" "the background colour right of the picture"
 expect_colour "$session_dir/wide.png" 300 540 "$orange" "the background colour below the picture"

@@ -14,7 +14,6 @@ start_lotto
 main=$window
 xdotool windowsize --sync "$main" "$((620 * dpi / 96))" "$((560 * dpi / 96))"
 park_pointer
-sleep 0.5 # the repaint of what widening uncovered
 shot=$session_dir/main.png
 photograph_window "$main" "$shot"
 

@@ -45,7 +45,6 @@ main=$window
 expect_no_window "$help_title"
 park_pointer
 xdotool mousemove --window "$main" 300 10 # over the picture: the keys go to the window under it
-sleep 0.5
 photograph_window "$main" "$session_dir/main.png"
 for n in 2 3 4 5 6; do
     box_shows_nothing "$n" || fail "expected box $n empty after \"Main\"; it shows something"
