@@ -35,6 +35,7 @@ start_x_server()
 }
 
 x_server_running() { [ -s "$1/x_server.pid" ] && running "$(cat "$1/x_server.pid")"; }
+not_running() { ! running "$1"; }
 
 stop_x_server()
 {
@@ -44,7 +45,7 @@ stop_x_server()
     kill "$pid" 2>/dev/null || true
     # A child of this shell is collected here, a detached server by whoever adopted it.
     wait "$pid" 2>/dev/null || true
-    within 5 eval '! running "$pid"' || echo "Xvfb ($pid) did not end within 5 s" >&2
+    within 5 not_running "$pid" || echo "Xvfb ($pid) did not end within 5 s" >&2
     rm -f "$1/x_server.pid" "$1/display"
 }
 

@@ -11,13 +11,12 @@ from browsers import BrowserTest
 
 # A strip of the picture that no control covers, in the form's CSS pixels: right of "Draw 6".
 STRIP = {"x": 432, "y": 4, "width": 54, "height": 392}
+FORM = "document.getElementById('LottoOrvel').getBoundingClientRect().toJSON()"
 
 
 def rects(browser):
     return browser.evaluate("""Object.fromEntries([...document.querySelectorAll('#LottoOrvel [data-name]')].map(
         control => [control.dataset.name, control.getBoundingClientRect().toJSON()]))""")
-
-FORM = "document.getElementById('LottoOrvel').getBoundingClientRect().toJSON()"
 
 
 def difference(a, b):
