@@ -22,7 +22,7 @@ constexpr int clicks = 20000;
 void clickDrawAllBesideSixSetTexts(benchmark::State &state)
 {
     PaintWatch watch;
-    Lotto lotto;
+    QtLotto lotto;
     const std::unique_ptr<QWidget> window(makeBareWindow(mainWindowDescription));
     placeBesideOurs(*window);
     if (!watch.paintAfter(QString::fromLatin1(mainWindowDescription.name), [&] { lotto.start(); }) ||

@@ -1,7 +1,7 @@
 // The draw rules into boxes that keep nothing, beside the plain way of drawing six numbers.
-#include "draw/box_sink.h"
 #include "draw/clock_random_source.h"
 #include "draw/draw_rules.h"
+#include "draw/number_boxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@
 namespace lotto {
 namespace {
 
-struct DiscardingBoxes final : lotto::BoxSink {
+struct DiscardingBoxes final : lotto::NumberBoxes {
     void setBoxText(int, const std::string &text) override { benchmark::DoNotOptimize(text.data()); }
 };
 

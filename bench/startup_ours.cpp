@@ -10,6 +10,6 @@ using namespace lotto;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Lotto lotto;
+    QtLotto lotto;
     exitAtFirstFrame(QString::fromLatin1(mainWindowDescription.name), [&] { lotto.start(); });
 }

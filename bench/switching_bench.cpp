@@ -28,7 +28,7 @@ void switchingHelpAndMainBesideBareWindows(benchmark::State &state)
 {
     PaintWatch watch;
 
-    Lotto lotto;
+    QtLotto lotto;
     const Program &program = lotto.program();
     // The deferred deletion of the form just unloaded belongs to the switch that unloaded it.
     const auto click = [&](const ProgramWindow &from, const char *button, const WindowDescription &to) {

@@ -1,6 +1,6 @@
 #include "draw/draw_rules.h"
 
-#include "draw/box_sink.h"
+#include "draw/number_boxes.h"
 #include "draw/random_source.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ float drawWithBound(RandomSource &random, int bound)
     return static_cast<float>(std::floor(product) + 1.0);
 }
 
-float DrawNumber(RandomSource &random)
+float reseedAndDraw(RandomSource &random)
 {
     random.reseedFromClock();
     return drawWithBound(random, highestNumber);
@@ -25,18 +25,18 @@ std::string boxText(float value)
     return std::to_string(static_cast<int>(value));
 }
 
-void drawInto(int position, RandomSource &random, BoxSink &boxes)
+void drawInto(int position, RandomSource &random, NumberBoxes &boxes)
 {
     boxes.setBoxText(position, boxText(drawWithBound(random, boundForBox(position))));
 }
 
-void drawAll(RandomSource &random, BoxSink &boxes)
+void drawAll(RandomSource &random, NumberBoxes &boxes)
 {
     for (int position = 1; position <= boxCount; ++position)
-        boxes.setBoxText(position, boxText(DrawNumber(random)));
+        boxes.setBoxText(position, boxText(reseedAndDraw(random)));
 }
 
-void clearAll(BoxSink &boxes)
+void clearAll(NumberBoxes &boxes)
 {
     for (int position = 1; position <= boxCount; ++position)
         boxes.setBoxText(position, " ");

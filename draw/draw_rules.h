@@ -4,7 +4,7 @@
 
 namespace lotto {
 
-class BoxSink;
+class NumberBoxes;
 class RandomSource;
 
 inline constexpr int boxCount = 6;
@@ -14,7 +14,7 @@ inline constexpr int highestNumber = 53;
 float drawWithBound(RandomSource &random, int bound);
 
 // Reseeds from the clock, then draws from 1 to 53.
-float DrawNumber(RandomSource &random);
+float reseedAndDraw(RandomSource &random);
 
 // The bound of the single-box draw for `position` (1 to 6): 53 for box 1 down to 48 for box 6.
 constexpr int boundForBox(int position) { return highestNumber + 1 - position; }
@@ -23,13 +23,13 @@ constexpr int boundForBox(int position) { return highestNumber + 1 - position; }
 std::string boxText(float value);
 
 // Draws from 1 to boundForBox(position) into that box alone, without reseeding.
-void drawInto(int position, RandomSource &random, BoxSink &boxes);
+void drawInto(int position, RandomSource &random, NumberBoxes &boxes);
 
 // Fills boxes 1 to 6 in order, each from 1 to 53 and each after its own reseed.
 // Equal numbers in two boxes are shown as drawn.
-void drawAll(RandomSource &random, BoxSink &boxes);
+void drawAll(RandomSource &random, NumberBoxes &boxes);
 
 // Writes one space, not an empty text, into boxes 1 to 6.
-void clearAll(BoxSink &boxes);
+void clearAll(NumberBoxes &boxes);
 
 } // namespace lotto

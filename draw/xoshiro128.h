@@ -8,8 +8,8 @@
 
 namespace lotto {
 
-// xoshiro128** (Blackman and Vigna): 128 bits of state, so that a full reseed costs a few
-// nanoseconds where a Mersenne Twister's costs microseconds; "Draw ALL" reseeds six times a click.
+// xoshiro128** (Blackman and Vigna): its whole state is four words, so that a full reseed, which
+// "Draw ALL" does six times a click, writes four words where a Mersenne Twister's writes 624.
 class Xoshiro128 {
 public:
     using result_type = std::uint32_t;

@@ -3,8 +3,8 @@
 #include "draw/draw_rules.h"
 #include "program/main_window_layout.h"
 #include "program/program.h"
-#include "program/toolkit.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace lotto {
@@ -17,14 +17,16 @@ consteval std::size_t place(std::string_view name) { return placeOf(mainWindowCo
 constexpr std::array<std::size_t, boxCount> boxes = {
     place("Text1"), place("Text2"), place("Text3"), place("Text4"), place("Text5"), place("Text6"),
 };
+// The program sets a text on these alone, and the front ends rely on each being a number box:
+// checked here once, as the program is built.
+static_assert(std::all_of(boxes.begin(), boxes.end(), [](std::size_t box) { return mainWindowControls[box].kind == Kind::NumberBox; }));
 constexpr std::array<std::size_t, boxCount> drawButtons = {
     place("Cmd1"), place("Cmd2"), place("Cmd3"), place("Cmd4"), place("Cmd5"), place("Cmd6"),
 };
 
 } // namespace
 
-MainWindow::MainWindow(Program &program, Toolkit &toolkit, RandomSource &random)
-    : ProgramWindow(mainWindowDescription, program), m_toolkit(toolkit)
+MainWindow::MainWindow(Program &program, RandomSource &random) : ProgramWindow(mainWindowDescription, program)
 {
     for (int position = 1; position <= boxCount; ++position)
         onClick(drawButtons[static_cast<std::size_t>(position - 1)],
@@ -42,7 +44,7 @@ std::size_t MainWindow::box(int position) const
 
 void MainWindow::setBoxText(int position, const std::string &text)
 {
-    m_toolkit.setText(*this, box(position), text);
+    form().setText(box(position), text);
 }
 
 } // namespace lotto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/box_sink.h"
+#include "draw/number_boxes.h"
 #include "program/program_window.h"
 
 #include <cstddef>
@@ -9,23 +9,19 @@
 namespace lotto {
 
 class Program;
-class Toolkit;
 class RandomSource;
 
 // The main window: six number boxes the draw rules write, a draw button under each, and
 // "CLEAR ALL", "Draw ALL", "Help/About" and "END Lotto".
-class MainWindow final : public ProgramWindow, public BoxSink {
+class MainWindow final : public ProgramWindow, public NumberBoxes {
 public:
-    MainWindow(Program &program, Toolkit &toolkit, RandomSource &random);
+    MainWindow(Program &program, RandomSource &random);
 
     // Set text on number box `position` (1 to 6) of the loaded window.
     void setBoxText(int position, const std::string &text) override;
 
     // The place of number box `position` in the window's table.
     std::size_t box(int position) const;
-
-private:
-    Toolkit &m_toolkit;
 };
 
 } // namespace lotto

@@ -9,24 +9,24 @@
 namespace lotto {
 
 Program::Program(Toolkit &toolkit, RandomSource &random)
-    : m_toolkit(toolkit), m_mainWindow(*this, toolkit, random), m_helpWindow(*this)
+    : m_toolkit(toolkit), m_mainWindow(*this, random), m_helpWindow(*this)
 {
 }
 
 bool Program::start()
 {
-    return run([this] {
-        load(m_mainWindow);
-        m_toolkit.show(m_mainWindow);
+    return runHandler([this] {
+        m_mainWindow.load(m_toolkit);
+        m_mainWindow.show();
     });
 }
 
 void Program::switchWindows(ProgramWindow &from, ProgramWindow &to)
 {
-    m_toolkit.hide(from);
-    unload(from);
-    load(to);
-    m_toolkit.show(to);
+    from.hide();
+    from.unload();
+    to.load(m_toolkit);
+    to.show();
 }
 
 void Program::end()
@@ -35,7 +35,7 @@ void Program::end()
     m_toolkit.end(EXIT_SUCCESS);
 }
 
-bool Program::run(const std::function<void()> &handler)
+bool Program::runHandler(const std::function<void()> &handler)
 {
     if (m_ended)
         return true;
@@ -60,20 +60,7 @@ bool Program::run(const std::function<void()> &handler)
 void Program::closeThroughFrame(ProgramWindow &window)
 {
     if (window.isLoaded())
-        run([&] { unload(window); });
-}
-
-void Program::load(ProgramWindow &window)
-{
-    window.m_onScreen = m_toolkit.load(window);
-    window.m_loaded = true;
-}
-
-void Program::unload(ProgramWindow &window)
-{
-    m_toolkit.unload(window);
-    window.m_onScreen.reset();
-    window.m_loaded = false;
+        runHandler([&] { window.unload(); });
 }
 
 } // namespace lotto

@@ -5,15 +5,17 @@
 //   for the whole run.
 //   Each is built from its table (main_window_layout.h, help_window_layout.h) by a front end
 //   (frontends/qt, frontends/win32, frontends/web, each with its program's main.cpp), which
-//   carries out the Toolkit operations (toolkit.h) and knows nothing of what the clicks mean.
-// - Program loads and unloads; a loaded window holds the form its front end made of it
-//   (ProgramWindow::onScreen), so a front end keeps no list of loaded windows.
-// - A front end reports a click as ProgramWindow::click with the control's place in the table;
-//   the window runs that control's handler through Program::run. MainWindow's handlers
-//   run the draw rules (draw/), which write the boxes through MainWindow::setBoxText, that is
-//   Toolkit::setText.
+//   makes a Form of it (form.h) when the Toolkit (toolkit.h) loads it, and knows nothing of
+//   what the clicks mean.
+// - A loaded window holds its form and calls it (show, hide, set a box's text, unload), and frees
+//   it as soon as it is unloaded, even from one of the form's own buttons' clicks; a front end
+//   keeps no list of forms.
+// - A front end's form reports a click as ProgramWindow::click with the control's place in the
+//   table; the window runs that control's handler through Program::runHandler. MainWindow's
+//   handlers run the draw rules (draw/), which write the boxes through MainWindow::setBoxText,
+//   that is Form::setText.
 // - "Help/About" and "Main" switch windows here: hide, unload, load, show.
-// - Every toolkit operation checks its effect and throws ToolkitFailure; Program::run, around
+// - Every operation checks its effect and throws ToolkitFailure; Program::runHandler, around
 //   every handler, is the one place that catches it, has the user told and ends the program.
 // - The program ends on "END Lotto", or when no window is loaded once a handler is done.
 
@@ -53,15 +55,12 @@ public:
     // failure is caught: the user is told in a message and the program ends with status 1.
     // Returns false after a failure. When no window is loaded once the outermost handler is
     // done, the program ends with status 0.
-    bool run(const std::function<void()> &handler);
+    bool runHandler(const std::function<void()> &handler);
 
     // The user closed `window` through its frame: it is unloaded, and no handler runs.
     void closeThroughFrame(ProgramWindow &window);
 
 private:
-    void load(ProgramWindow &window);
-    void unload(ProgramWindow &window);
-
     Toolkit &m_toolkit;
     MainWindow m_mainWindow;
     HelpWindow m_helpWindow;

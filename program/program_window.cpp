@@ -1,6 +1,7 @@
 #include "program/program_window.h"
 
 #include "program/program.h"
+#include "program/toolkit.h"
 
 #include <stdexcept>
 #include <string>
@@ -24,12 +25,23 @@ void ProgramWindow::click(std::size_t control)
 {
     const std::function<void()> &handler = m_clickHandlers.at(control);
     if (handler)
-        m_program.run(handler);
+        m_program.runHandler(handler);
 }
 
 void ProgramWindow::closeThroughFrame()
 {
     m_program.closeThroughFrame(*this);
+}
+
+void ProgramWindow::load(Toolkit &toolkit)
+{
+    m_form = toolkit.load(*this);
+}
+
+void ProgramWindow::unload()
+{
+    m_form->unload();
+    m_form.reset();
 }
 
 void ProgramWindow::onClick(std::size_t control, std::function<void()> handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/form.h"
 #include "program/window_description.h"
 
 #include <cstddef>
@@ -11,17 +12,10 @@
 namespace lotto {
 
 class Program;
-
-// What a front end makes of a window at Load: its window and controls on the screen, of the front
-// end's own type. The window holds it while it is loaded, so that a toolkit finds a
-// window's form there and keeps no list of its own.
-class OnScreenWindow {
-public:
-    virtual ~OnScreenWindow() = default;
-};
+class Toolkit;
 
 // One of the program's windows, with its single instance: the instance lives for the whole run,
-// while its on-screen window and controls exist only between Load and Unload.
+// while its form, on the screen, exists only between Load and Unload.
 class ProgramWindow {
 public:
     ProgramWindow(const ProgramWindow &) = delete;
@@ -29,15 +23,7 @@ public:
 
     const WindowDescription &description() const { return m_description; }
     const char *name() const { return m_description.name; }
-    bool isLoaded() const { return m_loaded; }
-
-    // For the toolkit: what its load made of the window, while the window is loaded; null
-    // otherwise, or where the toolkit made nothing to keep.
-    OnScreenWindow *onScreen() const { return m_onScreen.get(); }
-    // For the toolkit, at Unload: the on-screen window taken back, for the toolkit to free once
-    // nothing of it runs any more (a window unloads from its own button's handler). What the
-    // toolkit leaves is freed as soon as Unload is done.
-    std::unique_ptr<OnScreenWindow> takeOnScreen() { return std::move(m_onScreen); }
+    bool isLoaded() const { return m_form != nullptr; }
 
     // The place of the control called `name` in the window's table; throws std::out_of_range
     // for a name the table does not have.
@@ -56,14 +42,22 @@ protected:
     // Control `control` (its place in the table, placeOf) runs `handler` when clicked.
     void onClick(std::size_t control, std::function<void()> handler);
 
+    // The form of the loaded window.
+    Form &form() { return *m_form; }
+
 private:
-    friend class Program; // keeps m_loaded and m_onScreen with what it asked the toolkit
+    friend class Program; // loads, shows, hides and unloads
+
+    void load(Toolkit &toolkit);
+    void show() { m_form->show(); }
+    void hide() { m_form->hide(); }
+    // Frees the form once it is unloaded; one that fails to unload stays, loaded.
+    void unload();
 
     const WindowDescription &m_description;
     Program &m_program;
     std::vector<std::function<void()>> m_clickHandlers; // by place in the table; empty: no handler
-    std::unique_ptr<OnScreenWindow> m_onScreen;
-    bool m_loaded = false;
+    std::unique_ptr<Form> m_form;                        // while loaded
 };
 
 } // namespace lotto

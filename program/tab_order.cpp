@@ -10,8 +10,8 @@ std::vector<std::size_t> readingOrder(std::span<const Control> controls)
 {
     std::vector<std::size_t> order(controls.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    // std::stable_sort rather than std::ranges::stable_sort: emscripten 3.1.6's libc++ has no ranges
-    // algorithms.
+    // std::stable_sort rather than std::ranges::stable_sort: the oldest libc++ the web build
+    // supports has no ranges algorithms.
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return controls[a].focusOrder < controls[b].focusOrder; });
     return order;

@@ -39,7 +39,7 @@ void report(const char *measure, const TurnAbout &turns)
     std::fflush(stdout);
 }
 
-bool switching(Lotto &lotto)
+bool switching(Win32Lotto &lotto)
 {
     Win32Toolkit &toolkit = lotto.toolkit();
     const Program &program = lotto.program();
@@ -71,7 +71,7 @@ bool switching(Lotto &lotto)
     return ready;
 }
 
-bool click(Lotto &lotto)
+bool click(Win32Lotto &lotto)
 {
     Win32Toolkit &toolkit = lotto.toolkit();
     const MainWindow &main = lotto.program().mainWindow();
@@ -108,7 +108,7 @@ bool click(Lotto &lotto)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    Lotto lotto(instance);
+    Win32Lotto lotto(instance);
     const bool started = lotto.program().start() &&
                          untilPainted(lotto.toolkit().form(lotto.program().mainWindow())->window(),
                                       [&](MSG &message) { lotto.toolkit().dispatch(message); });

@@ -9,7 +9,7 @@ using namespace lotto;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    Lotto lotto(instance);
-    const Form *main = lotto.program().start() ? lotto.toolkit().form(lotto.program().mainWindow()) : nullptr;
+    Win32Lotto lotto(instance);
+    const Win32Form *main = lotto.program().start() ? lotto.toolkit().form(lotto.program().mainWindow()) : nullptr;
     exitAtFirstFrame(main ? main->window() : nullptr, [&](MSG &message) { lotto.toolkit().dispatch(message); });
 }

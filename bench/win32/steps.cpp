@@ -31,7 +31,7 @@ constexpr int bareLeft = 600; // right of ours, so that neither uncovers the oth
 constexpr int markedTurns = 20;
 
 struct Steps {
-    Lotto &lotto;
+    Win32Lotto &lotto;
     HWND bareWindow = nullptr;
     HWND bareDrawAll = nullptr;
     HWND bareBoxes[6] = {};
@@ -39,7 +39,7 @@ struct Steps {
 
     Win32Toolkit &toolkit() { return lotto.toolkit(); }
     const Program &program() { return lotto.program(); }
-    const Form &mainForm() { return *toolkit().form(program().mainWindow()); }
+    const Win32Form &mainForm() { return *toolkit().form(program().mainWindow()); }
     HWND ourControl(const char *name) { return mainForm().control(program().mainWindow().control(name)); }
 
     bool ourSwitch(const ProgramWindow &from, const char *button, const ProgramWindow &to)
@@ -146,7 +146,7 @@ bool marks(Steps &steps)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {
-    Lotto lotto(instance);
+    Win32Lotto lotto(instance);
     Steps steps{lotto};
     const bool started = lotto.program().start() &&
                          untilPainted(steps.mainForm().window(), [&](MSG &message) { lotto.toolkit().dispatch(message); });

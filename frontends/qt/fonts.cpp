@@ -25,9 +25,10 @@ bool isListed(const QStringList &families, QLatin1StringView face)
 
 // Asked for a family its font database lacks, Qt has fontconfig sort every installed font against
 // that name, for each style asked for, before it tries a substitute, and sorts again for the
-// substitute it loads: on a system without the Windows faces start-up paid for a search for
-// each. Qt reads the families from fontconfig once, when it first needs a font, and lists them
-// from memory; QFontDatabase::hasFamily() would have fontconfig resolve the name first.
+// substitute it loads. So a Windows face that is not installed is never asked for: its look-alike
+// is named instead, chosen from the families Qt lists from memory, which it reads from fontconfig
+// once, when it first needs a font; QFontDatabase::hasFamily() would have fontconfig resolve the
+// name first.
 QString familyFor(const char *face)
 {
     static const std::array<QString, lookAlikes.size()> chosen = [] {

@@ -5,6 +5,7 @@
 #include "frontends/qt/fonts.h"
 #include "program/program_window.h"
 #include "program/tab_order.h"
+#include "program/toolkit.h"
 #include "program/twips.h"
 
 #include <QButtonGroup>
@@ -74,7 +75,7 @@ void applyBackground(QWidget *widget, const Rgb &rgb)
 
 } // namespace
 
-Form::Form(ProgramWindow &window) : m_description(window.description()), m_programWindow(&window)
+FormWidget::FormWidget(ProgramWindow &window) : m_description(window.description()), m_programWindow(&window)
 {
     setObjectName(QString::fromLatin1(m_description.name));
     setWindowTitle(QString::fromUtf8(m_description.caption));
@@ -112,14 +113,12 @@ Form::Form(ProgramWindow &window) : m_description(window.description()), m_progr
     m_controls[firstFocus(m_description.controls)]->setFocus();
 }
 
-QLineEdit *Form::numberBox(std::size_t control) const
+QLineEdit *FormWidget::numberBox(std::size_t box) const
 {
-    if (control >= m_controls.size() || m_description.controls[control].kind != Kind::NumberBox)
-        return nullptr;
-    return static_cast<QLineEdit *>(m_controls[control]);
+    return static_cast<QLineEdit *>(m_controls.at(box));
 }
 
-QAbstractButton *Form::button(std::string_view name) const
+QAbstractButton *FormWidget::button(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         if (m_description.controls[i].name == name)
@@ -127,7 +126,7 @@ QAbstractButton *Form::button(std::string_view name) const
     return nullptr;
 }
 
-void Form::unload()
+void FormWidget::unload()
 {
     m_programWindow = nullptr;
     hide();
@@ -135,7 +134,7 @@ void Form::unload()
     deleteLater();
 }
 
-void Form::paintEvent(QPaintEvent *event)
+void FormWidget::paintEvent(QPaintEvent *event)
 {
     // Each pixel once: the picture where it lies, the background colour only beyond it. The
     // rendering is chosen at every paint, so that a window moved to a screen of another scale
@@ -148,11 +147,47 @@ void Form::paintEvent(QPaintEvent *event)
         painter.fillRect(strip, background);
 }
 
-void Form::closeEvent(QCloseEvent *event)
+void FormWidget::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (m_programWindow)
         m_programWindow->closeThroughFrame();
+}
+
+QtForm::QtForm(ProgramWindow &window) : m_description(window.description()), m_widget(new FormWidget(window)) {}
+
+QtForm::~QtForm()
+{
+    delete m_widget;
+}
+
+void QtForm::show()
+{
+    m_widget->show();
+    if (!m_widget->isVisible())
+        throw ToolkitFailure(Toolkit::Operation::Show, m_description.name);
+}
+
+void QtForm::hide()
+{
+    m_widget->hide();
+    if (m_widget->isVisible())
+        throw ToolkitFailure(Toolkit::Operation::Hide, m_description.name);
+}
+
+void QtForm::setText(std::size_t box, std::string_view text)
+{
+    QLineEdit *edit = m_widget->numberBox(box);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    edit->setText(shown);
+    if (edit->text() != shown)
+        throw ToolkitFailure(Toolkit::Operation::SetText, m_description.controls[box].name);
+}
+
+void QtForm::unload()
+{
+    m_widget->unload();
+    m_widget = nullptr;
 }
 
 } // namespace lotto

@@ -4,7 +4,7 @@
 
 namespace lotto {
 
-Lotto::Lotto()
+QtLotto::QtLotto()
 {
     QCoreApplication::setApplicationName(QStringLiteral("lotto"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTTO_DISPLAY_VERSION));

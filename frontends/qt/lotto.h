@@ -8,10 +8,10 @@ namespace lotto {
 
 // The program as the user runs it on Qt: the clock-stirred random source, the Qt toolkit and the
 // two windows. main() starts it, and so do the benchmarks and the memory session, the same way.
-class Lotto {
+class QtLotto {
 public:
     // Names the application, its version ("1.00") and its desktop entry for Qt.
-    Lotto();
+    QtLotto();
 
     // Shows the main window and nothing else; false after a failure the user has been told of.
     bool start() { return m_program.start(); }

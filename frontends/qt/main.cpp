@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = commandLine.exitStatus())
         return *status;
     const std::unique_ptr<QApplication> application = lotto::openDesktop(argc, argv, commandLine);
-    lotto::Lotto program;
+    lotto::QtLotto program;
     if (!program.start())
         return EXIT_FAILURE;
     return QApplication::exec();

@@ -1,10 +1,8 @@
 #include "frontends/qt/qt_toolkit.h"
 
 #include "frontends/qt/form.h"
-#include "program/program_window.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace lotto {
@@ -15,59 +13,17 @@ QtToolkit::QtToolkit()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-namespace {
-
-// Every window this toolkit is asked about is loaded, with the form its load made.
-Form &formOf(const ProgramWindow &window)
+FormWidget *QtToolkit::form(const ProgramWindow &window)
 {
-    return static_cast<Form &>(*window.onScreen());
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<FormWidget *>(widget); form && form->programWindow() == &window)
+            return form;
+    return nullptr;
 }
 
-} // namespace
-
-Form *QtToolkit::form(const ProgramWindow &window) const
+std::unique_ptr<Form> QtToolkit::load(ProgramWindow &window)
 {
-    return static_cast<Form *>(window.onScreen());
-}
-
-std::unique_ptr<OnScreenWindow> QtToolkit::load(ProgramWindow &window)
-{
-    return std::make_unique<Form>(window);
-}
-
-void QtToolkit::show(ProgramWindow &window)
-{
-    Form &form = formOf(window);
-    form.show();
-    if (!form.isVisible())
-        throw ToolkitFailure(Operation::Show, window.name());
-}
-
-void QtToolkit::hide(ProgramWindow &window)
-{
-    Form &form = formOf(window);
-    form.hide();
-    if (form.isVisible())
-        throw ToolkitFailure(Operation::Hide, window.name());
-}
-
-void QtToolkit::unload(ProgramWindow &window)
-{
-    formOf(window).unload();
-    // The form frees itself once the current event ends: it may be one of its buttons' click.
-    static_cast<void>(window.takeOnScreen().release());
-}
-
-void QtToolkit::setText(ProgramWindow &window, std::size_t control, std::string_view text)
-{
-    const char *name = window.description().controls[control].name;
-    QLineEdit *box = formOf(window).numberBox(control);
-    if (!box)
-        throw ToolkitFailure(Operation::SetText, name, "no such box");
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    box->setText(shown);
-    if (box->text() != shown)
-        throw ToolkitFailure(Operation::SetText, name);
+    return std::make_unique<QtForm>(window);
 }
 
 void QtToolkit::tellFailure(const std::string &message)

@@ -4,9 +4,9 @@
 
 namespace lotto {
 
-class Form;
+class FormWidget;
 
-// The toolkit operations on Qt Widgets: each program window loaded is one Form, which the window
+// The toolkit on Qt Widgets: each program window loaded is one QtForm (form.h), which the window
 // holds.
 class QtToolkit final : public Toolkit {
 public:
@@ -14,17 +14,14 @@ public:
     QtToolkit(const QtToolkit &) = delete;
     QtToolkit &operator=(const QtToolkit &) = delete;
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
-    void show(ProgramWindow &window) override;
-    void hide(ProgramWindow &window) override;
-    void unload(ProgramWindow &window) override;
-    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override;
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     void tellFailure(const std::string &message) override;
     // Ends the event loop with `status`.
     void end(int status) override;
 
-    // The form of `window` while it is loaded; null otherwise.
-    Form *form(const ProgramWindow &window) const;
+    // The form of `window` on the screen while it is loaded, found among the application's
+    // windows as a test finds a window; null otherwise.
+    static FormWidget *form(const ProgramWindow &window);
 };
 
 } // namespace lotto

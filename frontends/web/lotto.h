@@ -9,7 +9,7 @@ namespace lotto {
 // The program as the page runs it: the clock-stirred random source, started from
 // std::random_device (the browser's crypto.getRandomValues), the page's toolkit and the two
 // windows. It lives as long as the page: main() starts it and returns, and the clicks come after.
-class Lotto {
+class WebLotto {
 public:
     // Shows the main window and nothing else; false after a failure the user has been told of.
     bool start() { return m_program.start(); }

@@ -5,6 +5,6 @@
 int main()
 {
     // Lives on after main returns: the page keeps the module running for the clicks.
-    static lotto::Lotto program;
+    static lotto::WebLotto program;
     return program.start() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -37,7 +37,7 @@ std::string cssColour(const Rgb &rgb)
     return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " + std::to_string(rgb.blue) + ")";
 }
 
-std::string controlMarkup(const Control &control, std::size_t place, bool served)
+std::string controlMarkup(const Control &control, std::size_t place, bool prerendered)
 {
     std::string names = " data-name=\"" + escaped(control.name) + "\" data-place=\"" + std::to_string(place) + "\"";
     if (control.accessibleName)
@@ -48,7 +48,7 @@ std::string controlMarkup(const Control &control, std::size_t place, bool served
     case Kind::NumberBox:
         return "<input" + names + " value=\"" + escaped(control.caption) + "\" autocomplete=\"off\" spellcheck=\"false\">";
     case Kind::PushButton:
-        return "<button type=\"button\"" + names + (served ? " disabled" : "") + ">" + escaped(control.caption) +
+        return "<button type=\"button\"" + names + (prerendered ? " disabled" : "") + ">" + escaped(control.caption) +
                "</button>";
     case Kind::TextBox:
         return "<textarea" + names + " spellcheck=\"false\">" + escaped(control.caption) + "</textarea>";
@@ -56,13 +56,15 @@ std::string controlMarkup(const Control &control, std::size_t place, bool served
     return {};
 }
 
-std::string markupOf(const WindowDescription &description, bool served)
+std::string markupOf(const WindowDescription &description, bool prerendered)
 {
-    std::string markup = "<h1 id=\"" + escaped(description.name) + "-caption\" class=\"caption\">" +
+    const std::string name = escaped(description.name);
+    std::string markup = "<section id=\"" + name + "\" class=\"form\" aria-labelledby=\"" + name + "-caption\"" +
+                         (prerendered ? " data-prerendered" : "") + "><h1 id=\"" + name + "-caption\" class=\"caption\">" +
                          escaped(description.caption) + "</h1>\n";
     for (const std::size_t place : readingOrder(description.controls))
-        markup += controlMarkup(description.controls[place], place, served) + "\n";
-    return markup;
+        markup += controlMarkup(description.controls[place], place, prerendered) + "\n";
+    return markup + "</section>";
 }
 
 std::string placeRule(const std::string &selector, int left, int top, int width, int height, double points)
@@ -92,7 +94,7 @@ std::string formMarkup(const WindowDescription &description)
     return markupOf(description, false);
 }
 
-std::string servedFormMarkup(const WindowDescription &description)
+std::string prerenderedFormMarkup(const WindowDescription &description)
 {
     return markupOf(description, true);
 }

@@ -6,18 +6,18 @@
 
 namespace lotto {
 
-// A window's form as the page holds it, written from its table: the markup of its controls and
-// the style that places them. The module puts the markup into a form at each load; the build
-// writes both into the site (the main window's markup into index.html, so that the browser
-// paints the window with the page, before the module takes it over).
+// A window's form as the page holds it, written from its table: the markup of its section and
+// controls, and the style that places them. The module adds the markup to the page at each load;
+// the build writes both into the site (the main window's markup into index.html, so that the
+// browser paints the window with the page, before the module takes it over).
 
-// The caption as a heading, then every control in the window's reading order (tab_order.h), so
-// that Tab and a screen reader's reading go alike. Each control says its name
-// (data-name) and its place in the table (data-place).
+// The form's section (#name), with the caption as a heading, then every control in the window's
+// reading order (tab_order.h), so that Tab and a screen reader's reading go alike. Each control
+// says its name (data-name) and its place in the table (data-place).
 std::string formMarkup(const WindowDescription &description);
-// The same, as index.html holds it: its buttons disabled, and so read, until the page's script
-// has taken them over.
-std::string servedFormMarkup(const WindowDescription &description);
+// The same, prerendered into index.html: marked data-prerendered until the module takes it over,
+// its buttons disabled, and so read, until the page's script has taken them over.
+std::string prerenderedFormMarkup(const WindowDescription &description);
 
 // CSS rules for the form (#name) and each of its controls: size and place in CSS pixels (twips at
 // 96 dots per inch), face, weight, slant and size, background colour.

@@ -1,8 +1,9 @@
 // The page's side of the web front end (page.h): the calls out to the DOM that the module makes.
 // Texts come from the module as UTF-8, read with emscripten's UTF8ToString (an exported runtime
 // method, so that every emscripten keeps it in lotto.js).
-// A form is a <section> named by its window, holding the markup the module writes (markup.h);
-// lotto.css places and scales its controls.
+// A form is a <section> named by its window, as the module writes it (markup.h); lotto.css places
+// and scales its controls. While it is loaded it holds the module's form of it (lottoForm), to
+// which start.js reports its buttons' clicks.
 mergeInto(LibraryManager.library, {
   $lottoForm: function (name) {
     return document.getElementById(UTF8ToString(name));
@@ -12,26 +13,26 @@ mergeInto(LibraryManager.library, {
     return form.lottoControls[place];
   },
 
-  lotto_page_add_form: function (name, caption, markup, formNumber) {
-    let form = document.getElementById(UTF8ToString(name));
-    if (form && form.hasAttribute('data-served')) {
-      form.removeAttribute('data-served');
+  // Gone from the page, and no click reaches the module's form any more.
+  $lottoRemove: function (form) {
+    form.lottoForm = 0;
+    form.remove();
+  },
+
+  lotto_page_add_form__deps: ['$lottoForm'],
+  lotto_page_add_form: function (name, caption, markup, moduleForm) {
+    let form = lottoForm(name);
+    if (form && form.hasAttribute('data-prerendered')) {
+      form.removeAttribute('data-prerendered');
     } else {
-      form = document.createElement('section');
-      form.id = UTF8ToString(name);
-      form.className = 'form';
-      form.setAttribute('aria-labelledby', form.id + '-caption');
-      form.innerHTML = UTF8ToString(markup);
-      document.getElementById('lotto').append(form);
+      document.getElementById('lotto').insertAdjacentHTML('beforeend', UTF8ToString(markup));
+      form = lottoForm(name);
     }
     form.hidden = true;
     form.lottoCaption = UTF8ToString(caption);
     form.lottoControls = [];
     for (const control of form.querySelectorAll('[data-place]')) form.lottoControls[control.dataset.place] = control;
-    form.addEventListener('click', event => {
-      const button = event.target.closest('button[data-place]');
-      if (button) _lotto_click(formNumber, Number(button.dataset.place));
-    });
+    form.lottoForm = moduleForm;
   },
 
   lotto_page_show_form__deps: ['$lottoForm', '$lottoControl'],
@@ -60,9 +61,9 @@ mergeInto(LibraryManager.library, {
     return form.getClientRects().length > 0 ? 0 : 1;
   },
 
-  lotto_page_remove_form__deps: ['$lottoForm'],
+  lotto_page_remove_form__deps: ['$lottoForm', '$lottoRemove'],
   lotto_page_remove_form: function (name) {
-    lottoForm(name).remove();
+    lottoRemove(lottoForm(name));
     return lottoForm(name) ? 0 : 1;
   },
 
@@ -78,8 +79,9 @@ mergeInto(LibraryManager.library, {
     document.getElementById('failure').textContent = UTF8ToString(message);
   },
 
+  lotto_page_end__deps: ['$lottoRemove'],
   lotto_page_end: function (status) {
-    for (const form of document.querySelectorAll('#lotto > .form')) form.remove();
+    for (const form of document.querySelectorAll('#lotto > .form')) lottoRemove(form);
     const ended = document.getElementById('ended');
     ended.hidden = false;
     document.title = 'Lotto 2.0';

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
                        .c_str(),
                    stdout);
     } else if (part == "markup" && argc == 2) {
-        std::fputs(lotto::servedFormMarkup(lotto::mainWindowDescription).c_str(), stdout);
+        std::puts(lotto::prerenderedFormMarkup(lotto::mainWindowDescription).c_str());
     } else if (part == "glyphs" && argc == 5) {
         const bool bold = std::strcmp(argv[3], "bold") == 0;
         const bool italic = std::strcmp(argv[4], "italic") == 0;

@@ -12,9 +12,8 @@ namespace lotto {
 
 // Windows' annotation service (oleacc's IAccPropServices), through which a program gives a
 // control the name that screen readers read, through MSAA and UI Automation alike. Started
-// when first asked for: ole32 loaded, COM started on this thread, the service made, all of
-// which takes longer than showing the main window does under wine, so that a run that no
-// screen reader looks at never pays for it. Kept for the run once started.
+// when first asked for: ole32 loaded, COM started on this thread, the service made, work that a
+// run no screen reader looks at never needs. Kept for the run once started.
 class AnnotationService {
 public:
     AnnotationService() = default;

@@ -10,9 +10,8 @@ class AccessibleNames;
 // (SetWindowLongPtrW), which passes every message on to it: in an edit box the edit keys
 // (edit_keys.h), and for a control named for screen readers, word to the form's AccessibleNames
 // when a client first asks the control and when the control is destroyed. A plain subclass
-// rather than comctl32's (SetWindowSubclass), which finds a window's chain of those with GetPropW
-// at every message the window gets: under wine each GetPropW is a call to wineserver, and a box
-// sees many messages while its text is set.
+// rather than comctl32's (SetWindowSubclass), which looks up the window's chain of those
+// (GetPropW) at every message the window gets, and a box gets many while its text is set.
 class ControlSubclass {
 public:
     // Puts the procedure over `control`'s, which is destroyed before this object; this object

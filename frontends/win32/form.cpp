@@ -67,12 +67,17 @@ ATOM registered = 0; // the forms' window class, once registered
 
 } // namespace
 
-bool Form::isForm(HWND window)
+bool Win32Form::isForm(HWND window)
 {
     return registered && GetClassLongPtrW(window, GCW_ATOM) == registered;
 }
 
-ATOM Form::registeredClass(HINSTANCE instance)
+const Win32Form *Win32Form::of(HWND window)
+{
+    return isForm(window) ? reinterpret_cast<const Win32Form *>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+}
+
+ATOM Win32Form::registeredClass(HINSTANCE instance)
 {
     if (registered)
         return registered;
@@ -96,7 +101,7 @@ ATOM Form::registeredClass(HINSTANCE instance)
     return registered;
 }
 
-Form::Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources)
+Win32Form::Win32Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources)
     : m_programWindow(&window), m_description(window.description()), m_resources(resources), m_names(resources.annotations())
 {
     try {
@@ -123,12 +128,12 @@ Form::Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources)
     }
 }
 
-Form::~Form()
+Win32Form::~Win32Form()
 {
     destroy();
 }
 
-void Form::destroy()
+void Win32Form::destroy()
 {
     if (!m_window)
         return;
@@ -138,7 +143,7 @@ void Form::destroy()
     m_window = nullptr;
 }
 
-void Form::createControls(HINSTANCE instance)
+void Win32Form::createControls(HINSTANCE instance)
 {
     const auto &controls = m_description.controls;
     m_controls.assign(controls.size(), nullptr);
@@ -181,12 +186,12 @@ void Form::createControls(HINSTANCE instance)
     m_focus = m_controls[firstFocus(controls)];
 }
 
-HFONT Form::fontOf(const Control &control)
+HFONT Win32Form::fontOf(const Control &control)
 {
     return m_resources.font(control.font ? *control.font : m_description.font, m_dpi);
 }
 
-void Form::fitClientArea()
+void Win32Form::fitClientArea()
 {
     // The frame may not be what the system said it would be (wine's, at 192 dpi): the client
     // area is measured, and the outer size corrected by what it lacks. A screen too small for the
@@ -204,7 +209,7 @@ void Form::fitClientArea()
     }
 }
 
-void Form::rescale(int dpi)
+void Win32Form::rescale(int dpi)
 {
     m_dpi = dpi;
     fitClientArea();
@@ -219,12 +224,39 @@ void Form::rescale(int dpi)
     m_picture = &m_resources.picture(dpi);
 }
 
-const BackgroundRendering &Form::pictureRendering() const
+const BackgroundRendering &Win32Form::pictureRendering() const
 {
     return m_picture->rendering();
 }
 
-void Form::unload()
+void Win32Form::show()
+{
+    ShowWindow(m_window, SW_SHOW);
+    if (!IsWindowVisible(m_window))
+        throw ToolkitFailure(Toolkit::Operation::Show, m_description.name);
+}
+
+void Win32Form::hide()
+{
+    ShowWindow(m_window, SW_HIDE);
+    if (IsWindowVisible(m_window))
+        throw ToolkitFailure(Toolkit::Operation::Hide, m_description.name);
+}
+
+void Win32Form::setText(std::size_t box, std::string_view text)
+{
+    const std::wstring shown = toWide(text);
+    HWND edit = m_controls.at(box);
+    // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
+    // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
+    // dropped. Each of those makes the box lay its text out again in its face.
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+    if (textOf(edit) != shown)
+        throw ToolkitFailure(Toolkit::Operation::SetText, m_description.controls[box].name);
+}
+
+void Win32Form::unload()
 {
     m_programWindow = nullptr;
     HWND window = m_window;
@@ -234,18 +266,18 @@ void Form::unload()
         throw ToolkitFailure(Toolkit::Operation::Unload, m_description.name, "the window is still there");
 }
 
-LRESULT CALLBACK Form::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32Form::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto *form = static_cast<Form *>(reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
+        auto *form = static_cast<Win32Form *>(reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
-    if (auto *form = reinterpret_cast<Form *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+    if (auto *form = reinterpret_cast<Win32Form *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
         return form->onMessage(window, message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND:
@@ -262,7 +294,7 @@ LRESULT Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (HIWORD(wParam) == BN_CLICKED)
             clicked(LOWORD(wParam));
         return 0;
-    case WM_CLOSE: // no DestroyWindow here: the program window decides, through the toolkit
+    case WM_CLOSE: // no DestroyWindow here: the program window decides, and may free this form
         if (m_programWindow)
             m_programWindow->closeThroughFrame();
         return 0;
@@ -302,7 +334,7 @@ LRESULT Form::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void Form::paint()
+void Win32Form::paint()
 {
     PAINTSTRUCT paint;
     if (HDC dc = BeginPaint(m_window, &paint)) {
@@ -311,7 +343,7 @@ void Form::paint()
     }
 }
 
-void Form::paintBackground(HDC dc, const RECT &area) const
+void Win32Form::paintBackground(HDC dc, const RECT &area) const
 {
     // Each pixel once: the picture where it lies, the background colour only beyond it. The
     // picture keeps its size in layout pixels, so it grows with the DPI: in a rendering of that
@@ -327,7 +359,7 @@ void Form::paintBackground(HDC dc, const RECT &area) const
             FillRect(dc, &strip, m_background);
 }
 
-HBRUSH Form::colourControl(HDC dc, HWND control)
+HBRUSH Win32Form::colourControl(HDC dc, HWND control)
 {
     const auto found = std::ranges::find(m_controls, control);
     if (found == m_controls.end())
@@ -353,15 +385,16 @@ HBRUSH Form::colourControl(HDC dc, HWND control)
     return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
-void Form::clicked(int id)
+void Win32Form::clicked(int id)
 {
     const auto place = static_cast<std::size_t>(id - firstControlId);
+    // Last: the click's handler may unload and free this form.
     if (m_programWindow && id >= firstControlId && place < m_controls.size() &&
         m_description.controls[place].kind == Kind::PushButton)
         m_programWindow->click(place);
 }
 
-void Form::restoreFocus() const
+void Win32Form::restoreFocus() const
 {
     if (m_focus && IsWindow(m_focus))
         SetFocus(m_focus);

@@ -2,12 +2,13 @@
 
 #include "frontends/win32/accessible_names.h"
 #include "frontends/win32/control_subclass.h"
-#include "program/program_window.h"
+#include "program/form.h"
 
 #include <windows.h>
 
 #include <cstddef>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 namespace lotto {
@@ -15,24 +16,40 @@ namespace lotto {
 class BackgroundPicture;
 struct BackgroundRendering;
 class FormResources;
+class ProgramWindow;
 struct Control;
 struct WindowDescription;
 
-// The on-screen window of one program window and its controls, built from its table at the
-// DPI the window gets. Resizing moves and scales nothing; a change of DPI scales everything with
-// it, the picture drawn from the rendering for the new DPI. Clicks and a close through the frame
-// go to the program window.
-class Form final : public OnScreenWindow {
+// The form of one program window on the plain Win32 API: its top-level window and controls,
+// built from its table at the DPI the window gets. Resizing moves and scales nothing; a change
+// of DPI scales everything with it, the picture drawn from the rendering for the new DPI. Clicks
+// and a close through the frame go to the program window, which may unload and free the form
+// there and then: nothing of it is used once one of them has reached the program window.
+class Win32Form final : public Form {
 public:
     // Creates the window and its controls, not yet visible. Throws ToolkitFailure (Load) naming
     // the call that failed.
-    Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources);
-    Form(const Form &) = delete;
-    Form &operator=(const Form &) = delete;
+    Win32Form(ProgramWindow &window, HINSTANCE instance, FormResources &resources);
+    Win32Form(const Win32Form &) = delete;
+    Win32Form &operator=(const Win32Form &) = delete;
 
-    ~Form() override; // destroys the window if it is still there
-    // Whether `window` is the window of a Form.
+    ~Win32Form() override; // destroys the window if it is still there
+    // Whether `window` is the window of a Win32Form.
     static bool isForm(HWND window);
+    // The form whose window `window` is; null for any other window.
+    static const Win32Form *of(HWND window);
+
+    // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
+    void show() override;
+    void hide() override;
+    // The box's whole text selected and replaced (EM_REPLACESEL), and read back.
+    void setText(std::size_t box, std::string_view text) override;
+    // Destroys the window and its controls at once; nothing is reported to the program window any
+    // more. Throws ToolkitFailure (Unload) when the window is still there afterwards.
+    void unload() override;
+
+    // The program window this is the form of; null once unloaded.
+    const ProgramWindow *programWindow() const { return m_programWindow; }
     // The top-level window that holds the controls.
     HWND window() const { return m_window; }
     // The control at place `control` of the table.
@@ -40,10 +57,6 @@ public:
     int dpi() const { return m_dpi; }
     // The rendering of the background the window draws at its DPI.
     const BackgroundRendering &pictureRendering() const;
-
-    // Destroys the window and its controls at once; nothing is reported to the program window any
-    // more. Throws ToolkitFailure (Unload) when the window is still there afterwards.
-    void unload();
 
 private:
     static ATOM registeredClass(HINSTANCE instance);

@@ -12,9 +12,9 @@ namespace lotto {
 
 // lotto.exe as the user runs it: the clock-stirred random source, the Win32 toolkit and the two
 // windows. wWinMain runs it, and the benchmarks start it the same way.
-class Lotto {
+class Win32Lotto {
 public:
-    explicit Lotto(HINSTANCE instance) : m_toolkit(instance) {}
+    explicit Win32Lotto(HINSTANCE instance) : m_toolkit(instance) {}
 
     // Shows the main window, then handles the user's clicks until the program ends. Returns the
     // status it ended with: 0 after "END Lotto" or once no window is left, 1 after a failure.

@@ -4,6 +4,6 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    lotto::Lotto program(instance);
+    lotto::Win32Lotto program(instance);
     return program.run();
 }

@@ -3,8 +3,6 @@
 #include "frontends/win32/dpi.h"
 #include "frontends/win32/form.h"
 #include "frontends/win32/wide_text.h"
-#include "frontends/win32/window_text.h"
-#include "program/program_window.h"
 
 #include <commctrl.h>
 
@@ -15,73 +13,35 @@ namespace lotto {
 Win32Toolkit::Win32Toolkit(HINSTANCE instance) : m_instance(instance)
 {
     declareDpiAwareness();
-    // The version 6 controls that the manifest asks for, loaded with the program rather than as
-    // the first control is made, which costs more at start-up under wine. Should this fail, the
-    // system still loads them then.
+    // The version 6 controls that the manifest asks for, loaded with the program, so that making
+    // the first form does not include loading them. Should this fail, the system still loads them
+    // as the first control is made.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
-Win32Toolkit::~Win32Toolkit() = default;
-
-namespace {
-
-// Every window this toolkit is asked about is loaded, with the form its load made.
-Form &formOf(const ProgramWindow &window)
+const Win32Form *Win32Toolkit::form(const ProgramWindow &window)
 {
-    return static_cast<Form &>(*window.onScreen());
+    struct Search {
+        const ProgramWindow *window;
+        const Win32Form *found = nullptr;
+    } search{&window};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM lParam) -> BOOL {
+            auto &search = *reinterpret_cast<Search *>(lParam);
+            const Win32Form *form = Win32Form::of(candidate);
+            if (form && form->programWindow() == search.window)
+                search.found = form;
+            return !search.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
-} // namespace
-
-const Form *Win32Toolkit::form(const ProgramWindow &window) const
+std::unique_ptr<Form> Win32Toolkit::load(ProgramWindow &window)
 {
-    return static_cast<const Form *>(window.onScreen());
-}
-
-std::unique_ptr<OnScreenWindow> Win32Toolkit::load(ProgramWindow &window)
-{
-    return std::make_unique<Form>(window, m_instance, m_resources);
-}
-
-void Win32Toolkit::show(ProgramWindow &window)
-{
-    HWND form = formOf(window).window();
-    ShowWindow(form, SW_SHOW);
-    if (!IsWindowVisible(form))
-        throw ToolkitFailure(Operation::Show, window.name());
-}
-
-void Win32Toolkit::hide(ProgramWindow &window)
-{
-    HWND form = formOf(window).window();
-    ShowWindow(form, SW_HIDE);
-    if (IsWindowVisible(form))
-        throw ToolkitFailure(Operation::Hide, window.name());
-}
-
-void Win32Toolkit::unload(ProgramWindow &window)
-{
-    formOf(window).unload();
-    m_unloaded.push_back(window.takeOnScreen());
-}
-
-void Win32Toolkit::setText(ProgramWindow &window, std::size_t control, std::string_view text)
-{
-    const Control &box = window.description().controls[control];
-    if (box.kind != Kind::NumberBox)
-        throw ToolkitFailure(Operation::SetText, box.name, "no such box");
-    const std::wstring shown = toWide(text);
-    HWND edit = formOf(window).control(control);
-    // The whole text replaced, not undoably, as WM_SETTEXT replaces it, but without what
-    // WM_SETTEXT adds: the selection put back at the start and scrolled to, and the box's layout
-    // dropped. Each of those makes the box lay its text out again in its face, and under wine
-    // every layout selects the face into a device context, which costs more there than the
-    // setting itself.
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
-    if (textOf(edit) != shown)
-        throw ToolkitFailure(Operation::SetText, box.name);
+    return std::make_unique<Win32Form>(window, m_instance, m_resources);
 }
 
 void Win32Toolkit::tellFailure(const std::string &message)
@@ -115,10 +75,9 @@ int Win32Toolkit::run()
 
 void Win32Toolkit::dispatch(MSG &message)
 {
-    m_unloaded.clear();
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     // Found first: the key may click a button whose handler loads and unloads forms.
-    const bool toAForm = root && Form::isForm(root);
+    const bool toAForm = root && Win32Form::isForm(root);
     if (toAForm && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);

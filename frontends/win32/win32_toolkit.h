@@ -5,20 +5,16 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <vector>
-
 namespace lotto {
 
-class Form;
+class Win32Form;
 
-// The toolkit operations on the plain Win32 API: each program window loaded is one Form, which the
-// program window holds, and one message loop serves them all.
+// The toolkit on the plain Win32 API: each program window loaded is one Win32Form (form.h), which
+// the program window holds, and one message loop serves them all.
 class Win32Toolkit final : public Toolkit {
 public:
     // Declares the process aware of each monitor's DPI, before any window is made.
     explicit Win32Toolkit(HINSTANCE instance);
-    ~Win32Toolkit() override;
     Win32Toolkit(const Win32Toolkit &) = delete;
     Win32Toolkit &operator=(const Win32Toolkit &) = delete;
 
@@ -27,30 +23,22 @@ public:
     // One message, as the loop dispatches it: Tab and the other dialog keys, then the window.
     void dispatch(MSG &message);
 
-    // A Form made from the window's table, not yet visible.
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
-    // ShowWindow, then IsWindowVisible to see it done; likewise for hide.
-    void show(ProgramWindow &window) override;
-    void hide(ProgramWindow &window) override;
-    // DestroyWindow at once; the Form itself goes once the message being handled is over.
-    void unload(ProgramWindow &window) override;
-    // The form of `window` while it is loaded; null otherwise.
-    const Form *form(const ProgramWindow &window) const;
-    // What the forms have drawn with so far, kept for the run.
-    const FormResources &resources() const { return m_resources; }
-
-    // The box's whole text selected and replaced (EM_REPLACESEL), and read back.
-    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override;
+    // A Win32Form made from the window's table, not yet visible.
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     // A message box of no window's, on top of the others.
     void tellFailure(const std::string &message) override;
     // Posts the end of the message loop with `status`.
     void end(int status) override;
 
+    // The form of `window` on the screen while it is loaded, found among this thread's windows
+    // as a test finds a window; null otherwise.
+    static const Win32Form *form(const ProgramWindow &window);
+    // What the forms have drawn with so far, kept for the run.
+    const FormResources &resources() const { return m_resources; }
+
 private:
     HINSTANCE m_instance;
     FormResources m_resources;
-    // Forms unloaded by the message being handled, which may be one of theirs: freed with the next.
-    std::vector<std::unique_ptr<OnScreenWindow>> m_unloaded;
 };
 
 } // namespace lotto

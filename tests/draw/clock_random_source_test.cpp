@@ -1,6 +1,6 @@
-#include "draw/box_sink.h"
 #include "draw/clock_random_source.h"
 #include "draw/draw_rules.h"
+#include "draw/number_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 std::uint64_t frozenClock() { return 1'000'000; }
 
 // Keeps the last six texts written, as the number boxes would.
-struct SixBoxes final : BoxSink {
+struct SixBoxes final : NumberBoxes {
     void setBoxText(int position, const std::string &text) override { texts[static_cast<std::size_t>(position - 1)] = text; }
     std::array<std::string, 6> texts;
 };

@@ -14,7 +14,7 @@ const float justBelowOne = std::nextafter(1.0f, 0.0f);
 
 struct Command {
     const char *name;
-    std::function<void(RandomSource &, BoxSink &)> run;
+    std::function<void(RandomSource &, NumberBoxes &)> run;
     int box;      // the box whose text is checked
     int expectedTop; // what a random value just below 1 shows there
 };

@@ -18,7 +18,7 @@ from site_server import SITE_SERVER, serving
 # takes over as it starts.
 MAIN_WINDOW_SHOWN = """(() => {
     const form = document.getElementById('LottoOrvel');
-    return !!form && form.checkVisibility() && !form.hasAttribute('data-served');
+    return !!form && form.checkVisibility() && !form.hasAttribute('data-prerendered');
 })()"""
 
 BOXES = "[1, 2, 3, 4, 5, 6].map(n => document.querySelector(`#LottoOrvel [data-name='Text${n}']`).value)"

@@ -51,7 +51,7 @@ long count(std::string_view text)
 // came up, and deleting the form that was unloaded when the click's event is over.
 void click(const QtToolkit &toolkit, const ProgramWindow &window, const char *buttonName)
 {
-    Form *form = toolkit.form(window);
+    FormWidget *form = toolkit.form(window);
     QAbstractButton *button = form ? form->button(buttonName) : nullptr;
     if (!button)
         throw std::runtime_error(std::string("no button ") + buttonName + " on a loaded window");
@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
         const long roundTrips = count(arguments[1].toStdString());
         const long draws = count(arguments[2].toStdString());
 
-        Lotto lotto; // as main() starts it
+        QtLotto lotto; // as main() starts it
         if (!lotto.start())
             return EXIT_FAILURE;
         QCoreApplication::processEvents();

@@ -110,74 +110,66 @@ TEST(Program, EndsWhenEitherWindowIsClosedThroughItsFrame)
     }
 }
 
-// A front end's forms, as the program windows hold them: each counts itself while it exists, and
-// the toolkit either takes a form back at Unload, to free it later, or leaves it.
-class FormMakingToolkit final : public Toolkit {
+// A front end's forms, as the program windows hold them: each logs when it is freed.
+class FreeLoggingToolkit final : public Toolkit {
 public:
-    struct Form final : OnScreenWindow {
-        explicit Form(int &existing) : m_existing(existing) { ++m_existing; }
-        ~Form() override { --m_existing; }
-        int &m_existing;
-    };
+    FreeLoggingToolkit(Toolkit &screen, EventLog &log) : m_screen(screen), m_log(log) {}
 
-    FormMakingToolkit(Toolkit &screen, bool takesBack) : m_screen(screen), m_takesBack(takesBack) {}
-
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
+    std::unique_ptr<Form> load(ProgramWindow &window) override
     {
-        m_screen.load(window);
-        return std::make_unique<Form>(existing);
-    }
-    void show(ProgramWindow &window) override { m_screen.show(window); }
-    void hide(ProgramWindow &window) override { m_screen.hide(window); }
-    void unload(ProgramWindow &window) override
-    {
-        m_screen.unload(window);
-        if (m_takesBack)
-            taken.push_back(window.takeOnScreen());
-    }
-    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override
-    {
-        m_screen.setText(window, control, text);
+        return std::make_unique<FreeLoggingForm>(m_screen.load(window), window.name(), m_log);
     }
     void tellFailure(const std::string &message) override { m_screen.tellFailure(message); }
     void end(int status) override { m_screen.end(status); }
 
-    int existing = 0;
-    std::vector<std::unique_ptr<OnScreenWindow>> taken;
-
 private:
+    struct FreeLoggingForm final : Form {
+        FreeLoggingForm(std::unique_ptr<Form> form, std::string name, EventLog &log)
+            : form(std::move(form)), name(std::move(name)), log(log)
+        {
+        }
+        ~FreeLoggingForm() override { log.push_back("free " + name); }
+        void show() override { form->show(); }
+        void hide() override { form->hide(); }
+        void setText(std::size_t box, std::string_view text) override { form->setText(box, text); }
+        void unload() override { form->unload(); }
+
+        std::unique_ptr<Form> form;
+        std::string name;
+        EventLog &log;
+    };
+
     Toolkit &m_screen;
-    bool m_takesBack;
+    EventLog &m_log;
 };
 
-TEST(Program, HoldsEachLoadedWindowsFormUntilItsUnloadFreesItOrTheToolkitTakesItBack)
+TEST(Program, HoldsEachLoadedWindowsFormAndFreesItOnceItIsUnloaded)
 {
-    for (const bool takesBack : {false, true}) {
-        SCOPED_TRACE(takesBack ? "taken back" : "left");
-        EventLog log;
-        ScriptedRandomSource random(log, {});
-        RecordingToolkit screen(log);
-        FormMakingToolkit forms(screen, takesBack);
-        FailureInjection toolkit(forms);
-        Program program(toolkit, random);
-        MainWindow &main = program.mainWindow();
-        ASSERT_TRUE(program.start());
-        EXPECT_NE(main.onScreen(), nullptr);
-        EXPECT_EQ(program.helpWindow().onScreen(), nullptr);
+    EventLog log;
+    ScriptedRandomSource random(log, {});
+    RecordingToolkit screen(log);
+    FreeLoggingToolkit forms(screen, log);
+    FailureInjection toolkit(forms);
+    Program program(toolkit, random);
+    MainWindow &main = program.mainWindow();
+    HelpWindow &help = program.helpWindow();
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_FALSE(help.isLoaded());
 
-        main.click(main.control("HELP"));
-        EXPECT_EQ(main.onScreen(), nullptr);
-        EXPECT_NE(program.helpWindow().onScreen(), nullptr);
-        EXPECT_EQ(forms.taken.size(), takesBack ? 1u : 0u);
-        EXPECT_EQ(forms.existing, takesBack ? 2 : 1);
+    log.clear();
+    main.click(main.control("HELP"));
+    EXPECT_EQ(log, (Log{"hide LottoOrvel", "unload LottoOrvel", "free LottoOrvel", "load Help1", "show Help1"}));
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_TRUE(help.isLoaded());
 
-        // An unload that fails leaves the form where it was, freed by nobody under the handler.
-        toolkit.failNext(Toolkit::Operation::Unload);
-        program.helpWindow().click(program.helpWindow().control("Back"));
-        EXPECT_TRUE(program.hasEnded());
-        EXPECT_NE(program.helpWindow().onScreen(), nullptr);
-        EXPECT_EQ(forms.existing, takesBack ? 2 : 1);
-    }
+    // An unload that fails leaves the form where it was, loaded and held.
+    toolkit.failNext(Toolkit::Operation::Unload);
+    log.clear();
+    help.click(help.control("Back"));
+    EXPECT_TRUE(program.hasEnded());
+    EXPECT_TRUE(help.isLoaded());
+    EXPECT_EQ(log, (Log{"hide Help1", "tell the user", "end 1"}));
 }
 
 } // namespace

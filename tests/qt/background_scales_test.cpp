@@ -68,7 +68,7 @@ class BackgroundScalesTest : public QObject {
     std::unique_ptr<LottoSession> m_session;
     ShownPicture m_shown;
 
-    Form *form() const { return m_session->mainForm(); }
+    FormWidget *form() const { return m_session->mainForm(); }
 
     // Drags the window onto `screen` and waits for it to be painted there.
     void moveTo(const QString &name)

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: face_probe ABSENT\n");
         return EXIT_FAILURE;
     }
-    Lotto lotto;
+    QtLotto lotto;
     if (!lotto.start())
         return EXIT_FAILURE;
     QWidget *main = topLevel("LottoOrvel");

@@ -41,7 +41,7 @@ private slots:
 
     void shouldOpenWithCaptionSizeAndControls()
     {
-        Form *form = m_session->helpForm();
+        FormWidget *form = m_session->helpForm();
         const expected::Row &window = expected::window("Help1");
         QCOMPARE(form->objectName(), u"Help1"_s);
         QCOMPARE(form->windowTitle(), QString::fromStdString(window.caption));
@@ -85,7 +85,7 @@ private slots:
 
     void shouldStartInTheTextAndTabToMain()
     {
-        Form *form = m_session->helpForm();
+        FormWidget *form = m_session->helpForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         const std::vector<std::string> order = expected::tabOrder("Help1");

@@ -22,11 +22,11 @@ namespace lotto {
 struct LottoSession {
     explicit LottoSession(RandomSource &random) : program(toolkit, random) { started = program.start(); }
 
-    Form *mainForm() const { return qt.form(program.mainWindow()); }
-    Form *helpForm() const { return qt.form(program.helpWindow()); }
+    FormWidget *mainForm() const { return qt.form(program.mainWindow()); }
+    FormWidget *helpForm() const { return qt.form(program.helpWindow()); }
 
     // The form loaded now; at most one is.
-    Form *loadedForm() const { return mainForm() ? mainForm() : helpForm(); }
+    FormWidget *loadedForm() const { return mainForm() ? mainForm() : helpForm(); }
 
     QLineEdit *box(int position) const
     {

@@ -86,7 +86,7 @@ private slots:
 
     void shouldOpenWithCaptionClientSizeAndFrame()
     {
-        Form *form = m_session->mainForm();
+        FormWidget *form = m_session->mainForm();
         const expected::Row &window = expected::window("LottoOrvel");
         QCOMPARE(form->objectName(), u"LottoOrvel"_s);
         QCOMPARE(form->windowTitle(), qs(window.caption));
@@ -99,7 +99,7 @@ private slots:
 
     void shouldCarryTheVersionRecord()
     {
-        Lotto lotto;
+        QtLotto lotto;
         QCOMPARE(QCoreApplication::applicationName(), u"lotto"_s);
         QCOMPARE(QCoreApplication::applicationVersion(), u"1.00"_s);
     }
@@ -223,7 +223,7 @@ private slots:
 
     void shouldUncoverThePictureAndThenOrangeWhenWidenedWithoutMovingControls()
     {
-        Form *form = m_session->mainForm();
+        FormWidget *form = m_session->mainForm();
         const QRect drawAll = control(u"Drawall"_s)->geometry();
         form->resize(700, 650);
         const QImage image = form->grab().toImage();
@@ -241,7 +241,7 @@ private slots:
 
     void shouldStartInTheFirstBoxAndTabRoundTheWindow()
     {
-        Form *form = m_session->mainForm();
+        FormWidget *form = m_session->mainForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QStringList order;

@@ -35,7 +35,7 @@ private slots:
     void shouldDestroyTheWindowItLeaves()
     {
         LottoSession session(m_random);
-        QPointer<Form> main = session.mainForm();
+        QPointer<FormWidget> main = session.mainForm();
         QPointer<QLineEdit> box = session.box(1);
         QTest::mouseClick(main->findChild<QAbstractButton *>(u"HELP"_s), Qt::LeftButton);
         QVERIFY(!main->windowHandle()); // the on-screen window is gone at once
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(main.isNull());
         QVERIFY(box.isNull());
 
-        QPointer<Form> help = session.helpForm();
+        QPointer<FormWidget> help = session.helpForm();
         session.click("Back");
         QVERIFY(help.isNull());
         QVERIFY(session.mainForm() && session.mainForm() != main);
@@ -58,23 +58,31 @@ private slots:
             QtToolkit qt;
             QStringList seen;
 
-            void note(const char *operation, const ProgramWindow &window, const Form *form)
+            void note(const char *operation, const ProgramWindow &window)
             {
+                const FormWidget *form = qt.form(window);
                 const char *state = !form ? "gone" : form->isVisible() ? "visible" : "hidden";
                 seen << u"%1 %2: %3"_s.arg(operation, window.name(), state);
             }
-            std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
+            struct WatchedForm final : Form {
+                WatchedForm(Watched &watched, const ProgramWindow &window, std::unique_ptr<Form> form)
+                    : watched(watched), window(window), form(std::move(form))
+                {
+                }
+                void show() override { form->show(), watched.note("show", window); }
+                void hide() override { form->hide(), watched.note("hide", window); }
+                void unload() override { form->unload(), watched.note("unload", window); }
+                void setText(std::size_t box, std::string_view text) override { form->setText(box, text); }
+
+                Watched &watched;
+                const ProgramWindow &window;
+                std::unique_ptr<Form> form;
+            };
+            std::unique_ptr<Form> load(ProgramWindow &window) override
             {
-                auto form = qt.load(window);
-                note("load", window, static_cast<const Form *>(form.get()));
+                auto form = std::make_unique<WatchedForm>(*this, window, qt.load(window));
+                note("load", window);
                 return form;
-            }
-            void show(ProgramWindow &window) override { qt.show(window), note("show", window, qt.form(window)); }
-            void hide(ProgramWindow &window) override { qt.hide(window), note("hide", window, qt.form(window)); }
-            void unload(ProgramWindow &window) override { qt.unload(window), note("unload", window, qt.form(window)); }
-            void setText(ProgramWindow &window, std::size_t control, std::string_view text) override
-            {
-                qt.setText(window, control, text);
             }
             void tellFailure(const std::string &message) override { qt.tellFailure(message); }
             void end(int status) override { qt.end(status); }

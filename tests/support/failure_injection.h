@@ -6,9 +6,10 @@
 
 namespace lotto {
 
-// A toolkit that passes every operation on to a real one, except that it can be told to fail
-// the next call of one operation, the way a real toolkit reports a failure. For tests of the
-// program's failure handling in any front end.
+// A toolkit that passes every operation on to a real one, and each operation of the forms it
+// makes on to the real one's forms, except that it can be told to fail the next call of one
+// operation, the way a real toolkit reports a failure. For tests of the program's failure
+// handling in any front end.
 class FailureInjection final : public Toolkit {
 public:
     explicit FailureInjection(Toolkit &toolkit) : m_toolkit(toolkit) {}
@@ -21,15 +22,13 @@ public:
         m_passing = passing;
     }
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override;
-    void show(ProgramWindow &window) override;
-    void hide(ProgramWindow &window) override;
-    void unload(ProgramWindow &window) override;
-    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override;
+    std::unique_ptr<Form> load(ProgramWindow &window) override;
     void tellFailure(const std::string &message) override { m_toolkit.tellFailure(message); }
     void end(int status) override { m_toolkit.end(status); }
 
 private:
+    class InjectingForm;
+
     void failIfAsked(Operation operation, std::string_view subject);
 
     Toolkit &m_toolkit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/scripted_fakes.h"
+#include "program/form.h"
 #include "program/program_window.h"
 #include "program/toolkit.h"
 
@@ -24,7 +25,7 @@ public:
 
     explicit RecordingToolkit(EventLog &log) : m_log(log) {}
 
-    std::unique_ptr<OnScreenWindow> load(ProgramWindow &window) override
+    std::unique_ptr<Form> load(ProgramWindow &window) override
     {
         Shown &shown = m_windows[&window];
         require(!shown.loaded, Operation::Load, window.name());
@@ -32,36 +33,7 @@ public:
         for (const Control &control : window.description().controls)
             shown.texts.emplace_back(control.caption);
         log("load", window.name());
-        return nullptr; // what it shows it keeps itself, to check each operation against
-    }
-
-    void show(ProgramWindow &window) override
-    {
-        require(loaded(window), Operation::Show, window.name());
-        m_windows[&window].visible = true;
-        log("show", window.name());
-    }
-
-    void hide(ProgramWindow &window) override
-    {
-        require(loaded(window), Operation::Hide, window.name());
-        m_windows[&window].visible = false;
-        log("hide", window.name());
-    }
-
-    void unload(ProgramWindow &window) override
-    {
-        require(loaded(window), Operation::Unload, window.name());
-        m_windows[&window] = {};
-        log("unload", window.name());
-    }
-
-    void setText(ProgramWindow &window, std::size_t control, std::string_view text) override
-    {
-        const Control &box = window.description().controls[control];
-        require(loaded(window) && box.kind == Kind::NumberBox, Operation::SetText, box.name);
-        m_windows[&window].texts[control] = text;
-        log("set", std::string(box.name) + " '" + std::string(text) + "'");
+        return std::make_unique<RecordingForm>(*this, window);
     }
 
     void tellFailure(const std::string &message) override
@@ -96,6 +68,15 @@ public:
         m_windows.at(&window).texts.at(window.control(name)) += typed;
     }
 
+    // The window's form leaves the screen as its unload takes it; from a test, behind the program's
+    // back.
+    void unload(const ProgramWindow &window)
+    {
+        require(loaded(window), Operation::Unload, window.name());
+        m_windows[&window] = {};
+        log("unload", window.name());
+    }
+
     int visibleWindows() const
     {
         int visible = 0;
@@ -108,7 +89,37 @@ public:
     std::vector<int> statuses;         // each end asked for, in order
 
 private:
+    // What the toolkit shows of one window, changed as the program asks its form.
+    class RecordingForm final : public Form {
+    public:
+        RecordingForm(RecordingToolkit &toolkit, const ProgramWindow &window) : m_toolkit(toolkit), m_window(window) {}
+
+        void show() override { m_toolkit.setVisible(m_window, true, Operation::Show, "show"); }
+        void hide() override { m_toolkit.setVisible(m_window, false, Operation::Hide, "hide"); }
+        void setText(std::size_t box, std::string_view text) override { m_toolkit.setText(m_window, box, text); }
+        void unload() override { m_toolkit.unload(m_window); }
+
+    private:
+        RecordingToolkit &m_toolkit;
+        const ProgramWindow &m_window;
+    };
+
     bool loaded(const ProgramWindow &window) const { return shown(window).loaded; }
+
+    void setVisible(const ProgramWindow &window, bool visible, Operation operation, const char *name)
+    {
+        require(loaded(window), operation, window.name());
+        m_windows[&window].visible = visible;
+        log(name, window.name());
+    }
+
+    void setText(const ProgramWindow &window, std::size_t box, std::string_view text)
+    {
+        const char *name = window.description().controls[box].name;
+        require(loaded(window), Operation::SetText, name);
+        m_windows[&window].texts[box] = text;
+        log("set", std::string(name) + " '" + std::string(text) + "'");
+    }
 
     static void require(bool effectHolds, Operation operation, std::string_view subject)
     {

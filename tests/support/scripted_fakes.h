@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/box_sink.h"
+#include "draw/number_boxes.h"
 #include "draw/random_source.h"
 
 #include <cstddef>
@@ -35,7 +35,7 @@ private:
 };
 
 // Six boxes that remember their texts and log every write.
-class RecordingBoxes final : public BoxSink {
+class RecordingBoxes final : public NumberBoxes {
 public:
     explicit RecordingBoxes(EventLog &log) : m_log(log) {}
 

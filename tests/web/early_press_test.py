@@ -62,7 +62,7 @@ class EarlyPresses(BrowserTest):
         self.mouse_click("Cmd3")
         self.key("Tab", modifiers=8)
         self.key("Enter")
-        self.assertTrue(self.evaluate("document.getElementById('LottoOrvel').hasAttribute('data-served')"))
+        self.assertTrue(self.evaluate("document.getElementById('LottoOrvel').hasAttribute('data-prerendered')"))
         urllib.request.urlopen(self.address + "release-the-module").close()
         self.browser.wait_for_main_window()
         shown = self.browser.boxes()

@@ -52,7 +52,7 @@ protected:
     // its place, at 96 dpi scaled to the lane's, and showing its caption.
     void expectWindow(const char *name)
     {
-        const Form &form = *m_session.form(m_session.loadedWindow());
+        const Win32Form &form = *m_session.form(m_session.loadedWindow());
         const expected::Row &window = expected::window(name);
         EXPECT_EQ(form.dpi(), lanesDpi()) << "the window did not get the lane's DPI";
         EXPECT_EQ(textOf(form.window()), toWide(window.caption));

@@ -29,9 +29,9 @@ struct Win32Session {
         pump();
     }
 
-    const Form *form(const ProgramWindow &window) const { return win32.form(window); }
-    const Form &mainForm() const { return *form(program.mainWindow()); }
-    const Form &helpForm() const { return *form(program.helpWindow()); }
+    const Win32Form *form(const ProgramWindow &window) const { return win32.form(window); }
+    const Win32Form &mainForm() const { return *form(program.mainWindow()); }
+    const Win32Form &helpForm() const { return *form(program.helpWindow()); }
     const ProgramWindow &loadedWindow() const
     {
         return program.mainWindow().isLoaded() ? static_cast<const ProgramWindow &>(program.mainWindow()) : program.helpWindow();

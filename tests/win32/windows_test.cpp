@@ -64,7 +64,7 @@ TEST_F(Windows, WideningRepaintsOnlyTheStripItUncovers)
 
 TEST_F(Windows, ScalesWithTheDpiWhenTheSystemChangesIt)
 {
-    const Form &main = m_session.mainForm();
+    const Win32Form &main = m_session.mainForm();
     const int dpi = main.dpi() * 3 / 4; // smaller, so that it fits the screen; at 144 dpi halves round up
     const auto at = [dpi](int pixelsAt96) { return static_cast<LONG>(std::lround(pixelsAt96 * dpi / 96.0)); };
     RECT frame{};
@@ -108,7 +108,7 @@ TEST_F(Windows, DrawsTheRenderingOfItsDpiDecodedOnlyWhenShown)
     } changes[] = {{120, 150}, {144, 150}, {192, 200}, {96, 100}};
     for (const auto &change : changes) {
         SCOPED_TRACE(change.dpi);
-        const Form &main = m_session.mainForm();
+        const Win32Form &main = m_session.mainForm();
         RECT frame{};
         GetWindowRect(main.window(), &frame);
         SendMessageW(main.window(), WM_DPICHANGED, MAKEWPARAM(change.dpi, change.dpi), reinterpret_cast<LPARAM>(&frame));
