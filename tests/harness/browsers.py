@@ -42,15 +42,15 @@ def selector(name, form="LottoOrvel"):
     return f"#{form} [data-name='{name}']"
 
 
-def until(check, seconds, what):
-    """What check() gives once it gives something true, checked every few milliseconds; fails
-    after seconds, saying what was awaited and what check() gave last. An exception counts as
-    nothing yet: a document going away under the question, as a link is followed."""
+def until(check, seconds, what, done=bool):
+    """What check() gives once done() holds of it, checked every few milliseconds; fails after
+    seconds, saying what was awaited and what check() gave last. An exception counts as nothing
+    yet: a document going away under the question, as a link is followed."""
     deadline = time.monotonic() + seconds
     while True:
         try:
             outcome, problem = check(), None
-            if outcome:
+            if done(outcome):
                 return outcome
         except Exception as error:
             outcome, problem = None, error
@@ -133,8 +133,8 @@ class Browser:
         its window, then its page, when it gets to it."""
         screen = self.screen()
         if screen:
-            until(lambda: self.evaluate(VIEWPORT) == list(screen[:2]), seconds,
-                  f"the viewport was not {screen[0]} x {screen[1]}")
+            until(lambda: self.evaluate(VIEWPORT), seconds, f"the viewport was not {screen[0]} x {screen[1]}",
+                  lambda viewport: viewport == list(screen[:2]))
 
     def load(self, url):
         self.navigate(url)
@@ -154,11 +154,8 @@ class Browser:
         """What locate() gives of the element css selects, once the viewport has settled and the
         element is on the page and in view."""
         screen = self.screen()
-
-        def ready():
-            found = self.locate(css)
-            return found and found["point"] and (not screen or found["viewport"] == list(screen[:2])) and found
-        return until(ready, seconds, f"{css} was not in view in a viewport as set")
+        return until(lambda: self.locate(css), seconds, f"{css} was not in view in a viewport as set",
+                     lambda found: found and found["point"] and (not screen or found["viewport"] == list(screen[:2])))
 
     def click_on(self, css):
         """A real pointer click on the element css selects, scrolled into view."""

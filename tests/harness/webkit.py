@@ -117,7 +117,7 @@ class WebKit(SeleniumBrowser):
             window = [size + around for size, around in zip(wanted, self._around)]
             self.driver.set_window_size(*window)
             try:
-                until(lambda: self._sizes()[:2] == wanted, 20, f"MiniBrowser's viewport was not {wanted}")
+                until(self._sizes, 20, f"MiniBrowser's viewport was not {wanted}", lambda sizes: sizes[:2] == wanted)
                 return
             except AssertionError:
                 self._around = self._measure_around(window)
@@ -131,7 +131,7 @@ class WebKit(SeleniumBrowser):
         """What MiniBrowser draws around its page, width and height, in a window of that size: once
         the window has that size, the viewport is taken once it has not changed for steady_for
         seconds."""
-        until(lambda: self._sizes()[2:] == window, 20, f"MiniBrowser's window was not {window}")
+        until(self._sizes, 20, f"MiniBrowser's window was not {window}", lambda sizes: sizes[2:] == window)
         last, since = None, time.monotonic()
         while time.monotonic() - since < steady_for:
             sizes = self._sizes()
