@@ -62,8 +62,8 @@ if(UNIX AND NOT APPLE)
 
     configure_file("${lotto_packaging_dir}/metainfo.xml.in"
                    "${lotto_packaging_out}/${LOTTO_APP_ID}.metainfo.xml" @ONLY)
-    install(FILES "${lotto_packaging_dir}/lotto.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
-            RENAME "${LOTTO_APP_ID}.desktop")
+    configure_file("${lotto_packaging_dir}/lotto.desktop" "${lotto_packaging_out}/${LOTTO_APP_ID}.desktop" @ONLY)
+    install(FILES "${lotto_packaging_out}/${LOTTO_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${lotto_packaging_out}/${LOTTO_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/icons/hicolor"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons" FILES_MATCHING PATTERN "lotto.png")
@@ -74,7 +74,7 @@ if(UNIX AND NOT APPLE)
     # in the gzip header so that two builds give the same package. gzip writes next to its
     # input, hence the copies in the build tree.
     configure_file("${lotto_packaging_dir}/changelog.in" "${lotto_packaging_out}/changelog" @ONLY)
-    configure_file("${lotto_packaging_dir}/lotto.1" "${lotto_packaging_out}/lotto.1" COPYONLY)
+    configure_file("${lotto_packaging_dir}/lotto.1" "${lotto_packaging_out}/lotto.1" @ONLY)
     find_program(LOTTO_GZIP gzip REQUIRED)
     set(lotto_compressed)
     foreach(file IN ITEMS changelog lotto.1)
@@ -122,4 +122,7 @@ and one button fills all six boxes at once.")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_SOURCE_GENERATOR "")
+# The same bytes from every build of the same tree: CPack's times from the build's
+# (cpack_settings.cmake), and nothing of whoever packs it (package_post_build.cmake).
+include("${lotto_packaging_dir}/reproducible_packages.cmake")
 include(CPack)

@@ -62,7 +62,7 @@ void printOptions(bool qt)
 void printHelp()
 {
     std::puts("Usage: lotto [options]\n"
-              "Lotto 2.0 suggests numbers for six-number lottery games, in a window on the desktop.\n"
+              "Lotto 2.0 " LOTTO_DESCRIPTION_IN_SENTENCE ", in a window on the desktop.\n"
               "It takes no arguments; its options are for the terminal.\n");
     printOptions(false);
     std::puts("\nQt's standard options:");

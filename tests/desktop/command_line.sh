@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# command_line.sh LOTTO: lotto from a terminal, with no desktop to reach: --help and --version,
+# command_line.sh LOTTO VERSION: lotto from a terminal, with no desktop to reach: --help and --version,
 # no desktop at all, one that does not answer, and command lines it does not take.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 lotto=$1
+version=$2
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lotto-command-line.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -22,9 +23,9 @@ cases=(
     "|--help|0|stdout|-v, --version"
     "|--help|0|stdout|-platform name[:options]"
     "|--help|0|stdout|-display display"
-    "|--version|0|stdout|Lotto 2.0, version 1.00"
-    "|-v|0|stdout|Lotto 2.0, version 1.00"
-    "|-style fusion --version|0|stdout|Lotto 2.0, version 1.00"
+    "|--version|0|stdout|Lotto 2.0, version $version"
+    "|-v|0|stdout|Lotto 2.0, version $version"
+    "|-style fusion --version|0|stdout|Lotto 2.0, version $version"
     "||1|one line|neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"
     "DISPLAY=:$silent_display||1|one line|no desktop answers at DISPLAY=:$silent_display;"
     "|-display :$silent_display|1|one line|no desktop answers at -display :$silent_display;"

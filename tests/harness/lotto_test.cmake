@@ -20,6 +20,11 @@
 
 set(LOTTO_HARNESS_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
+# The packages that scripts/install-packages installs from the npm registry as
+# tests/web/package-lock.json pins them: axe-core and the linters for the web tests, SPDX's
+# licence list and expression parser for the release's.
+set(LOTTO_NPM "${PROJECT_SOURCE_DIR}/build/npm" CACHE PATH "The folder of the tests' npm packages")
+
 # An X server of a test's own, and what drives and photographs windows on it.
 set(lotto_x_server_needs Xvfb xdotool xwininfo xprop xrandr convert)
 set(lotto_wine_needs wine wineserver ${lotto_x_server_needs})

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# deb_package.sh RELEASE_DIR VERSION APP_ID LICENSE WORK_DIR: the .deb's fields, its dependencies against
-# the libraries its binary loads, its files, its copyright file, and lintian's verdict.
+# deb_package.sh RELEASE_DIR VERSION APP_ID LICENSE CHANGELOG WORK_DIR: the .deb's fields, its
+# dependencies against the libraries its binary loads, its files, its changelog, whose newest entry
+# is also CHANGELOG.md's, its copyright file, and lintian's verdict.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 release_dir=$1
 version=$2
 app_id=$3
 license_file=$4
-work_dir=$5/deb
+changelog_md=$5
+work_dir=$6/deb
 
 arch=$(dpkg --print-architecture)
 deb=$release_dir/lotto_${version}_$arch.deb
@@ -44,8 +46,16 @@ for file in usr/bin/lotto usr/share/applications/$app_id.desktop usr/share/icons
     usr/share/doc/lotto/copyright usr/share/doc/lotto/changelog.gz; do
     [ -f "$work_dir/$file" ] || fail "expected /$file in the package"
 done
-newest_change=$(gzip -dc "$work_dir/usr/share/doc/lotto/changelog.gz" | sed -n '1s/^lotto (\([^)]*\)).*/\1/p')
+changelog=$(gzip -dc "$work_dir/usr/share/doc/lotto/changelog.gz")
+newest_change=$(sed -n '1s/^lotto (\([^)]*\)).*/\1/p' <<<"$changelog")
 [ "$newest_change" = "$version" ] || fail "expected the newest changelog entry to be $version; it is $newest_change"
+# The project's CHANGELOG.md is headed by the versions the packages carry, with their dates.
+released=$(date -u -d "$(sed -n 's/^ -- .*>  //p' <<<"$changelog" | head -n 1)" +%F)
+heading=$(grep -m 1 '^## ' "$changelog_md")
+[ "$heading" = "## $version ($released)" ] ||
+    fail "expected CHANGELOG.md's newest section to be \"## $version ($released)\", as the package's; it is \"$heading\""
+! grep -v '^## [0-9][0-9.]* ([0-9-]*)$' <(grep '^## ' "$changelog_md") ||
+    fail "expected every section of CHANGELOG.md to be a version with its date"
 
 # The copyright file in Debian's machine-readable format: every file under the MIT licence,
 # whose terms are LICENSE's, folded into a field.

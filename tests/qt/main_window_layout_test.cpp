@@ -101,7 +101,7 @@ private slots:
     {
         QtLotto lotto;
         QCOMPARE(QCoreApplication::applicationName(), u"lotto"_s);
-        QCOMPARE(QCoreApplication::applicationVersion(), u"1.00"_s);
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(LOTTO_DISPLAY_VERSION));
     }
 
     void shouldPlaceEveryControl_data()

@@ -1,6 +1,7 @@
 """What the tests of the installed app share: a copy of the site served from a folder that the test
 may change or stop serving, and waits on the site's worker."""
 import contextlib
+import os
 import shutil
 import subprocess
 import tempfile
@@ -77,8 +78,8 @@ def offline(browser, off=True):
                      uploadThroughput=-1)
 
 
-def rebuild_worker(source_dir, folder, version="1.00"):
+def rebuild_worker(source_dir, folder):
     """The site's worker made again for what `folder` holds now, as the build makes it."""
-    subprocess.run(["cmake", f"-DSITE={folder}", f"-DVERSION={version}",
+    subprocess.run(["cmake", f"-DSITE={folder}", f"-DVERSION={os.environ['LOTTO_VERSION']}",
                     f"-DTEMPLATE={source_dir}/frontends/web/sw.js.in", "-P",
                     f"{source_dir}/frontends/web/make_worker.cmake"], check=True)

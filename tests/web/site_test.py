@@ -20,6 +20,7 @@ FILES = {
     "icons/lotto-maskable-180.png",
     "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
     "fonts/lotto-sans-bold-italic.woff2", "fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt",
+    "notices.txt",
 }
 
 # What each cut shows: Label1 in Comic Sans MS; the draw buttons in MS Sans Serif bold italic; the
@@ -48,7 +49,8 @@ class Site(unittest.TestCase):
         self.assertEqual(site_files(), FILES)
 
     def test_names_no_other_origin(self):
-        for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt"}:
+        # The notices and licences are texts to read, whose addresses the page never loads.
+        for name in site_files() - {"fonts/comic-neue-licence.txt", "fonts/liberation-licence.txt", "notices.txt"}:
             if name.endswith((".wasm", ".woff2", ".png")):
                 continue
             with self.subTest(name), open(os.path.join(SITE, name), encoding="utf-8") as file:

@@ -2,8 +2,8 @@
 # shellcheck source-path=SCRIPTDIR
 # installer.sh LOTTO_EXE HOST_TOOLS BUILD_DIR VERSION INSTALLATION_REPORT ICON: the
 # installer installed quietly for the user (msiexec /i ... /qn): lotto.exe as built in
-# %LOCALAPPDATA%\Programs\Lotto 2.0 with the read-me and the licence beside it, started from
-# there, shows its window; the Start menu's "Lotto 2.0" points at it; the list of installed
+# %LOCALAPPDATA%\Programs\Lotto 2.0 with the read-me, the licence and the notices beside it,
+# started from there, shows its window; the Start menu's "Lotto 2.0" points at it; the list of installed
 # programs has one entry, named "Lotto 2.0", at VERSION, by Quillfeather Softworks, with ICON
 # (the build's lotto.ico). Removed quietly (msiexec /x ... /qn), it leaves no file, shortcut,
 # entry or registry key behind.
@@ -26,7 +26,8 @@ product_icon_here=$(winepath -u "$product_icon")
 cmp -s "$product_icon_here" "$icon" || fail "expected the entry's icon, $product_icon, to be lotto.exe's"
 
 installed=$(find "$install_folder_here" -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd " ")
-[ "$installed" = "LICENSE.txt README.txt lotto.exe" ] || fail "expected lotto.exe, README.txt and LICENSE.txt in $install_folder; it holds: $installed"
+[ "$installed" = "LICENSE.txt NOTICES.txt README.txt lotto.exe" ] ||
+    fail "expected lotto.exe, README.txt, LICENSE.txt and NOTICES.txt in $install_folder; it holds: $installed"
 cmp -s "$install_folder_here/lotto.exe" "$lotto_exe" || fail "expected the installed lotto.exe to be the one built"
 grep -q "^Copyright (c) 2003 Quillfeather Softworks" "$install_folder_here/LICENSE.txt" ||
     fail "expected the copyright notice in the installed LICENSE.txt"

@@ -4,7 +4,8 @@
 # lotto-VERSION-windows-x86_64.msi, read on the build machine: it installs for the user alone and
 # asks for no administrator rights, which wine does not enforce; it carries VERSION, and the
 # upgrade code every release must keep so that it replaces the one before; lotto.exe as built
-# lands in %LOCALAPPDATA%\Programs\Lotto 2.0 with the read-me and the licence beside it. The
+# lands in %LOCALAPPDATA%\Programs\Lotto 2.0 with the read-me, the licence and the notices beside
+# it. The
 # tests under wine (installer.sh, upgrade.sh) install it.
 source "$(dirname "${BASH_SOURCE[0]}")/release_package.sh"
 upgrade_code="{914FE2B7-5419-458F-8DD6-DF4742C17420}" # of every release of Lotto 2.0, for ever
@@ -36,9 +37,10 @@ for row in $'UserProgramsFolder\tLocalAppDataFolder\tPrograms' $'INSTALLFOLDER\t
 done
 msiextract -C "$work_dir/files" "$msi" >"$work_dir/files.txt"
 listed=$(LC_ALL=C sort "$work_dir/files.txt" | paste -sd ,)
-[ "$listed" = "Programs/Lotto 2.0/LICENSE.txt,Programs/Lotto 2.0/README.txt,Programs/Lotto 2.0/lotto.exe" ] ||
-    fail "expected lotto.exe, README.txt and LICENSE.txt in Programs/Lotto 2.0 alone; it installs: $listed"
+[ "$listed" = "Programs/Lotto 2.0/LICENSE.txt,Programs/Lotto 2.0/NOTICES.txt,Programs/Lotto 2.0/README.txt,Programs/Lotto 2.0/lotto.exe" ] ||
+    fail "expected lotto.exe, README.txt, LICENSE.txt and NOTICES.txt in Programs/Lotto 2.0 alone; it installs: $listed"
 folder="$work_dir/files/Programs/Lotto 2.0"
 cmp -s "$folder/lotto.exe" "$exe" || fail "expected the installer's lotto.exe to be the one built"
 expect_licence "$folder/LICENSE.txt"
+expect_notices "$folder/NOTICES.txt"
 echo "$msi_name: $listed, $(stat -c %s "$msi") bytes"

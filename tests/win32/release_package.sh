@@ -25,3 +25,14 @@ expect_licence()
     grep -q "^Copyright (c) 2003 Quillfeather Softworks" "$1" || fail "expected the copyright notice in $1"
     grep -q "^MIT License" "$1" || fail "expected the MIT licence in $1"
 }
+
+# expect_notices FILE: FILE holds the notices of mingw-w64's runtime and of winpthreads, which
+# lotto.exe has linked in, each with its licence (release checks look at them in full).
+expect_notices()
+{
+    local component
+    for component in "mingw-w64 runtime" winpthreads; do
+        grep -q "^$component [0-9]" "$1" || fail "expected the notice of $component in $(basename "$1")"
+    done
+    grep -q "^License: ZPL-2.1" "$1" || fail "expected the mingw-w64 runtime's licence, ZPL-2.1, in $(basename "$1")"
+}

@@ -2,8 +2,9 @@
 # shellcheck source-path=SCRIPTDIR
 # upgrade.sh LOTTO_EXE HOST_TOOLS BUILD_DIR VERSION INSTALLATION_REPORT: an installer
 # replaces the Lotto 2.0 installed before it in place, so that the list of installed programs
-# shows one entry and one lotto.exe is installed: another build of the same VERSION does, and
-# so does one of the next version; an older one refuses to replace a newer.
+# shows one entry and one lotto.exe is installed: one of the next version does; another build of
+# the same VERSION is the same package, the same product, and installs again over it; an older
+# one refuses to replace a newer.
 source "$(dirname "$0")/installation.sh"
 
 # The next version, as users see it: 1.00 is followed by 1.01.
@@ -33,13 +34,14 @@ next=$(make_msi "$next_version")
 install_msi "$first"
 expect_one "$version" "the first install"
 first_product=$product
+cmp -s "$first" "$rebuilt" || fail "expected another build of the installer of $version to be the same bytes"
 install_msi "$rebuilt"
-expect_one "$version" "installing another build of $version"
-[ "$product" != "$first_product" ] || fail "expected the other build of $version to be a product of its own, replacing the first"
+expect_one "$version" "installing $version again"
+[ "$product" = "$first_product" ] || fail "expected every build of $version to be one product, $first_product; the other is $product"
 install_msi "$next"
 expect_one "$next_version" "installing $next_version over $version"
 ! msiexec /i "$first" || fail "expected the installer of $version to refuse to replace $next_version"
 expect_one "$next_version" "an attempt to install $version over it"
 remove_msi "$next"
 expect_nothing_installed "once $next_version is removed"
-echo "$version, $version again and $next_version each replaced the one before; $version refused over $next_version"
+echo "$version installed again over itself, $next_version replaced it; $version refused over $next_version"
