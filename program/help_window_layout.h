@@ -42,14 +42,25 @@ inline constexpr WindowDescription helpWindowDescription{
     "Help1", "LottoOrvel - HELP", 7365, 7110, orange, defaultFont, helpWindowControls,
 };
 
-// Help1 on a small touch screen: the text, larger, scrolls in its box above "Main".
+// Help1 on a small touch screen held upright: the text, larger, scrolls in its box above "Main".
 inline constexpr std::array helpWindowTouchPlaces = {
     //         name    left  top  width height points
-    TouchPlace{"Text1", 240,  240, 4920, 8160, 12},
-    TouchPlace{"Back",  240, 8640, 2340,  720, 12},
+    TouchPlace{"Text1", 180,  180, 4440, 7170, 12},
+    TouchPlace{"Back",  180, 7500, 2145,  720, 12},
 };
 
-inline constexpr TouchLayout helpWindowTouchLayout{5400, 9600, helpWindowTouchPlaces};
+inline constexpr TouchLayout helpWindowTouchLayout{4800, 8400, helpWindowTouchPlaces};
 static_assert(placesEveryControl(helpWindowTouchLayout, helpWindowDescription));
+
+// Help1 on a touch screen held sideways: the text scrolls in its box, with "Main" beside it, at
+// its foot.
+inline constexpr std::array helpWindowSidewaysPlaces = {
+    //         name    left  top  width height points
+    TouchPlace{"Text1", 120,  120, 6360, 3960, 12},
+    TouchPlace{"Back", 6720, 3360, 1560,  720, 12},
+};
+
+inline constexpr TouchLayout helpWindowSidewaysLayout{8400, 4200, helpWindowSidewaysPlaces};
+static_assert(placesEveryControl(helpWindowSidewaysLayout, helpWindowDescription));
 
 } // namespace lotto

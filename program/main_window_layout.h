@@ -39,31 +39,59 @@ inline constexpr WindowDescription mainWindowDescription{
     "LottoOrvel", "Lotto 2.0", 7380, 7515, orange, comicSansBold16, mainWindowControls,
 };
 
-// LottoOrvel on a small touch screen, for a thumb: the boxes three to a row, each draw button
-// under its box, "Draw ALL" across the window, then the other commands two to a row.
+// LottoOrvel on a small touch screen held upright, for a thumb, from the narrowest phone up: the
+// boxes three to a row, each draw button under its box, "Draw ALL" across the window, then the
+// other commands two to a row.
 inline constexpr std::array mainWindowTouchPlaces = {
     //         name        left   top  width height points
-    TouchPlace{"Label1",    240,  240, 4920,  720, 15.75},
-    TouchPlace{"Text1",     240, 1260, 1440,  900, 21},
-    TouchPlace{"Text2",    1980, 1260, 1440,  900, 21},
-    TouchPlace{"Text3",    3720, 1260, 1440,  900, 21},
-    TouchPlace{"Text4",     240, 3300, 1440,  900, 21},
-    TouchPlace{"Text5",    1980, 3300, 1440,  900, 21},
-    TouchPlace{"Text6",    3720, 3300, 1440,  900, 21},
-    TouchPlace{"Cmd1",      240, 2280, 1440,  720, 12},
-    TouchPlace{"Cmd2",     1980, 2280, 1440,  720, 12},
-    TouchPlace{"Cmd3",     3720, 2280, 1440,  720, 12},
-    TouchPlace{"Cmd4",      240, 4320, 1440,  720, 12},
-    TouchPlace{"Cmd5",     1980, 4320, 1440,  720, 12},
-    TouchPlace{"Cmd6",     3720, 4320, 1440,  720, 12},
-    TouchPlace{"Clearall",  240, 6480, 2340,  720, 12},
-    TouchPlace{"Drawall",   240, 5400, 4920,  840, 13.5},
-    TouchPlace{"HELP",     2820, 6480, 2340,  720, 12},
-    TouchPlace{"End",       240, 7440, 2340,  720, 12},
-    TouchPlace{"Label2",    240, 8400, 4920,  660, 10.5},
+    TouchPlace{"Label1",    180,  180, 4440,  660, 15.75},
+    TouchPlace{"Text1",     180,  990, 1380,  840, 21},
+    TouchPlace{"Text2",    1710,  990, 1380,  840, 21},
+    TouchPlace{"Text3",    3240,  990, 1380,  840, 21},
+    TouchPlace{"Text4",     180, 2850, 1380,  840, 21},
+    TouchPlace{"Text5",    1710, 2850, 1380,  840, 21},
+    TouchPlace{"Text6",    3240, 2850, 1380,  840, 21},
+    TouchPlace{"Cmd1",      180, 1920, 1380,  720, 12},
+    TouchPlace{"Cmd2",     1710, 1920, 1380,  720, 12},
+    TouchPlace{"Cmd3",     3240, 1920, 1380,  720, 12},
+    TouchPlace{"Cmd4",      180, 3780, 1380,  720, 12},
+    TouchPlace{"Cmd5",     1710, 3780, 1380,  720, 12},
+    TouchPlace{"Cmd6",     3240, 3780, 1380,  720, 12},
+    TouchPlace{"Clearall",  180, 5700, 2145,  720, 12},
+    TouchPlace{"Drawall",   180, 4740, 4440,  780, 13.5},
+    TouchPlace{"HELP",     2475, 5700, 2145,  720, 12},
+    TouchPlace{"End",       180, 6570, 2145,  720, 12},
+    TouchPlace{"Label2",    180, 7470, 4440,  540, 10.5},
 };
 
-inline constexpr TouchLayout mainWindowTouchLayout{5400, 9300, mainWindowTouchPlaces};
+inline constexpr TouchLayout mainWindowTouchLayout{4800, 8190, mainWindowTouchPlaces};
 static_assert(placesEveryControl(mainWindowTouchLayout, mainWindowDescription));
+
+// LottoOrvel on a touch screen held sideways, as on a desktop: the six boxes in a row, each draw
+// button under its box, the four commands in a row, the credit on one line.
+inline constexpr std::array mainWindowSidewaysPlaces = {
+    //         name        left   top  width height points
+    TouchPlace{"Label1",    120,  120, 8160,  600, 15.75},
+    TouchPlace{"Text1",     120,  900, 1260,  840, 21},
+    TouchPlace{"Text2",    1500,  900, 1260,  840, 21},
+    TouchPlace{"Text3",    2880,  900, 1260,  840, 21},
+    TouchPlace{"Text4",    4260,  900, 1260,  840, 21},
+    TouchPlace{"Text5",    5640,  900, 1260,  840, 21},
+    TouchPlace{"Text6",    7020,  900, 1260,  840, 21},
+    TouchPlace{"Cmd1",      120, 1860, 1260,  660, 12},
+    TouchPlace{"Cmd2",     1500, 1860, 1260,  660, 12},
+    TouchPlace{"Cmd3",     2880, 1860, 1260,  660, 12},
+    TouchPlace{"Cmd4",     4260, 1860, 1260,  660, 12},
+    TouchPlace{"Cmd5",     5640, 1860, 1260,  660, 12},
+    TouchPlace{"Cmd6",     7020, 1860, 1260,  660, 12},
+    TouchPlace{"Clearall",  120, 2760, 1950,  720, 12},
+    TouchPlace{"Drawall",  2190, 2760, 1950,  720, 12},
+    TouchPlace{"HELP",     4260, 2760, 1950,  720, 12},
+    TouchPlace{"End",      6330, 2760, 1950,  720, 12},
+    TouchPlace{"Label2",    120, 3720, 8160,  360, 10.5},
+};
+
+inline constexpr TouchLayout mainWindowSidewaysLayout{8400, 4200, mainWindowSidewaysPlaces};
+static_assert(placesEveryControl(mainWindowSidewaysLayout, mainWindowDescription));
 
 } // namespace lotto

@@ -57,8 +57,8 @@ struct WindowDescription {
     std::span<const Control> controls;
 };
 
-// Where a control sits on a small touch screen, and the size of its text there; everything else
-// about it is in the window's table. One row per control, in the table's order.
+// Where a control sits on a touch screen, held upright or sideways, and the size of its text there;
+// everything else about it is in the window's table. One row per control, in the table's order.
 struct TouchPlace {
     const char *name;
     int left, top, width, height; // twips, relative to the client area

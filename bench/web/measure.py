@@ -3,23 +3,29 @@
 
 Serves the site and, beside its files, the bare page (bare.html: the main window's 18 controls as
 static HTML in the same faces, CSS and picture, no WebAssembly) from one server on 127.0.0.1, and
-measures in headless Chromium, the two pages interleaved:
+measures in headless Chromium, the pages interleaved:
 - from navigation to the first paint that shows all 18 controls in their faces: cold (a new
-  browser profile for each load) and warm (the same browser again: the site from its worker's
-  cache, the bare page from the HTTP cache); cold also for the site without its worker;
+  browser profile for each load, once the browser has started) and warm (the same browser again:
+  the site from its worker's cache, the bare page from the HTTP cache); also for the site without
+  its worker, and for a copy of the site's page without its script (script_free), kept by the
+  site's worker as the site is, which shows what the module's fetch and start cost the page's own
+  first paint;
 - a "Draw ALL" click inside the page until the six boxes hold their numbers, beside six plain
   value assignments on the bare page;
 - a slow phone's first visit (a new profile, its network and processor slowed through the
-  DevTools protocol): the first paint as above, and how soon "Draw ALL", pressed over and over
-  from the moment it is on the page, fills the six boxes, beside the bare page's first paint;
+  DevTools protocol): the first paints of the text and of the picture as above, and how soon
+  "Draw ALL", pressed over and over from the moment it is on the page, fills the six boxes, beside
+  the bare page's first paint;
 - the brotli size of everything the first paint needs.
-Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's, Draw
-ALL on the phone takes effect later than 1.30 times the bare page's first paint, or the first
-paint needs more than 100 KB."""
+Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's or the
+script-free copy's, Draw ALL on the phone takes effect later than 1.30 times the bare page's first
+paint, or the first paint needs more than 100 KB."""
 import asyncio
 import contextlib
+import hashlib
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -35,27 +41,60 @@ import devtools  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # From before the page's own scripts: the time, from navigation, by which the text of all 12
-# captioned controls of the main window (its ten buttons and two labels) has been painted, from the
-# browser's own element timing. Each such control is marked for it as it enters the page, before
-# anything of it paints.
+# captioned controls of the main window (its ten buttons and two labels) has been painted, and the
+# time the picture behind them has (lottoPicturePaint), from the browser's own element timing. Each
+# such control, and the form, is marked for it as it enters the page, before anything of it paints.
 MEASURE_FIRST_PAINT = """
+let lottoPicturePainted;
+window.lottoPicturePaint = new Promise(resolve => { lottoPicturePainted = resolve; });
 window.lottoFirstPaint = new Promise(resolve => {
     const painted = new Map();
     new PerformanceObserver(list => {
-        for (const entry of list.getEntries()) painted.set(entry.identifier, entry.renderTime);
+        for (const entry of list.getEntries()) {
+            if (entry.identifier === 'picture') lottoPicturePainted(entry.renderTime);
+            else painted.set(entry.identifier, entry.renderTime);
+        }
         if (painted.size === 12) resolve(Math.max(...painted.values()));
     }).observe({type: 'element', buffered: true});
     new MutationObserver(records => {
         for (const record of records)
-            for (const node of record.addedNodes)
+            for (const node of record.addedNodes) {
                 if (node.dataset && node.dataset.name && !(node instanceof HTMLInputElement))
                     node.setAttribute('elementtiming', node.dataset.name);
+                else if (node.id === 'LottoOrvel')
+                    node.setAttribute('elementtiming', 'picture');
+            }
     }).observe(document, {subtree: true, childList: true});
 });"""
 
 FIRST_PAINT_FILES = ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg",
                      "fonts/comic-neue-bold.woff2", "fonts/lotto-sans-regular.woff2", "fonts/lotto-sans-bold.woff2",
                      "fonts/lotto-sans-bold-italic.woff2"]
+
+# The site's page without what runs the program: its script, and the module's preload.
+PROGRAM_TAGS = re.compile(rb'<script\b[^>]*></script>\n?|<link\b[^>]*lotto\.wasm[^>]*>\n?')
+
+
+def script_free_copy(site, folder):
+    """The site in folder, its page without the program: the same markup, style, faces and picture,
+    and the same worker, which keeps the page as it is here. The page has no script to register the
+    worker; warm() does."""
+    shutil.copytree(site, folder)
+    with open(f"{folder}/index.html", "rb") as page:
+        served = page.read()
+    script_free, removed = PROGRAM_TAGS.subn(b"", served)
+    if removed != 2:
+        raise RuntimeError(f"{site}/index.html: not one script and one module preload to remove")
+    with open(f"{folder}/index.html", "wb") as page:
+        page.write(script_free)
+    with open(f"{folder}/sw.js", encoding="utf-8") as worker:
+        listing = worker.read()
+    digest, new_digest = hashlib.sha256(served).hexdigest(), hashlib.sha256(script_free).hexdigest()
+    if listing.count(digest) != 1:
+        raise RuntimeError(f"{site}/sw.js does not list index.html as it is")
+    with open(f"{folder}/sw.js", "w", encoding="utf-8") as worker:
+        worker.write(listing.replace(digest, new_digest))
+
 
 # In the copy of the site under no-worker/ only: a browser without service workers.
 NO_WORKER = """
@@ -100,8 +139,15 @@ def cold(pages, rounds):
     for round in range(rounds):
         for name, address in interleaved(pages, round):
             with new_browser() as browser:
+                time.sleep(1)  # the new browser's own start-up work done before the page's
                 times[name].append(first_paint(browser, address))
     return times
+
+
+def served_by_its_worker(browser, address):
+    """Whether the page at address, loaded once more, is served by its worker."""
+    first_paint(browser, address)
+    return browser.evaluate("!!navigator.serviceWorker.controller")
 
 
 def warm(pages, rounds):
@@ -110,16 +156,21 @@ def warm(pages, rounds):
         for address in pages.values():
             for _ in range(3):  # the worker installed and in charge, the HTTP cache filled
                 first_paint(browser, address)
+        # The page without its script has its worker registered here, as the site's script does.
+        first_paint(browser, pages["script_free"])
+        browser.evaluate("navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)"
+                         ".then(() => null)")
+        first_paint(browser, pages["ours"])
         browser.evaluate("navigator.serviceWorker.ready.then(() => null)")
         for round in range(rounds):
             for name, address in interleaved(pages, round):
                 times[name].append(first_paint(browser, address))
-        first_paint(browser, pages["ours"])
-        controlled = browser.evaluate("!!navigator.serviceWorker.controller")
+        # Ours last: its clicks are timed next.
+        controlled = [served_by_its_worker(browser, pages[name]) for name in ("script_free", "ours")]
         clicks_ours = statistics.median(browser.evaluate(CLICK_OURS) for _ in range(5))
         browser.navigate(pages["bare"])
         clicks_bare = statistics.median(browser.evaluate(CLICK_BARE) for _ in range(5))
-    return times, controlled, clicks_ours, clicks_bare
+    return times, all(controlled), clicks_ours, clicks_bare
 
 
 # A slow phone's first visit: a 150 ms round trip, 1.6 Mbit/s down and 750 kbit/s up, a processor
@@ -128,9 +179,10 @@ SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 200_000,
 SLOW_PROCESSOR = 4
 PRESS_EVERY = 0.1  # seconds: a person pressing again and again, ten times a second
 
-# From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, when
-# "Draw ALL" enters the page, when a press first lands on it (whatever the page then makes of it),
-# and of the first frame at which all six boxes show a number; each reported to the benchmark as
+# From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, of the
+# first paints of the text and the picture, when "Draw ALL" enters the page, when a press first
+# lands on it (whatever the page then makes of it), and of the first frame at which all six boxes
+# show a number; each reported to the benchmark as
 # it happens, through the protocol's binding benchReport. In a block of its own, so that none of
 # its names can clash with the page's.
 MEASURE_PRESSES = """{
@@ -141,6 +193,7 @@ MEASURE_PRESSES = """{
         benchReport(JSON.stringify(times));
     };
     lottoFirstPaint.then(time => report('firstPaint', time));
+    lottoPicturePaint.then(time => report('picture', time));
     new MutationObserver((records, observer) => {
         if (!document.querySelector('#LottoOrvel [data-name=Drawall]')) return;
         report('button', performance.now());
@@ -218,7 +271,7 @@ def phone(pages, rounds):
         centres = [draw_all_centre(browser, address) for address in pages.values()]
     if centres[0] != centres[1]:
         raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
-    wanted = {"ours": {"button", "firstPaint", "drawn"}, "bare": {"button", "firstPaint"}}
+    wanted = {"ours": {"button", "firstPaint", "picture", "drawn"}, "bare": {"button", "firstPaint", "picture"}}
     times = {name: [] for name in pages}
     slowdowns = []
     for round in range(rounds):
@@ -245,28 +298,36 @@ def main(site, rounds, phone_rounds):
             shutil.copy(f"{HERE}/{name}", f"{root}/site/{name}")
         # The site again, in a browser without service workers (NO_WORKER).
         shutil.copytree(site, f"{root}/no-worker")
+        script_free_copy(site, f"{root}/script-free")
         sizes = {name: brotli_size(f"{site}/{name}") for name in FIRST_PAINT_FILES}
         with serving(root) as address:
             pages = {"ours": address + "site/", "bare": address + "site/bare.html"}
             print(f"Cold first paint: {rounds} runs of each page, interleaved, a new profile each", file=sys.stderr)
-            cold_times = cold({**pages, "no_worker": address + "no-worker/"}, rounds)
+            others = {"script_free": address + "script-free/", "no_worker": address + "no-worker/"}
+            cold_times = cold({**pages, **others}, rounds)
             print(f"Warm first paint: {rounds} runs of each page, interleaved, one profile", file=sys.stderr)
-            warm_times, controlled, clicks_ours, clicks_bare = warm(pages, rounds)
+            warm_times, controlled, clicks_ours, clicks_bare = warm({**pages, **others}, rounds)
             print(f"A slow phone's first visit: {phone_rounds} runs of each page, interleaved, a new profile each",
                   file=sys.stderr)
             phone_times, slowdowns = phone(pages, phone_rounds)
 
     def row(what, ours, bare):
         ratio = ours / bare
-        print(f"{what:<54} {ours:9.2f} {bare:9.2f} {ratio:6.2f}")
+        print(f"{what:<58} {ours:9.2f} {bare:9.2f} {ratio:6.2f}")
         return ratio
 
-    print(f"{'':<54} {'ours':>9} {'bare':>9} {'ratio':>6}")
+    print(f"{'':<58} {'ours':>9} {'bare':>9} {'ratio':>6}")
     ratios = [
         row(f"first paint, cold, median ms ({rounds} runs)", statistics.median(cold_times["ours"]),
             statistics.median(cold_times["bare"])),
         row(f"first paint, warm, median ms ({rounds} runs)", statistics.median(warm_times["ours"]),
             statistics.median(warm_times["bare"])),
+    ]
+    ratios += [
+        row("first paint, cold, beside the page without its script, ms", statistics.median(cold_times["ours"]),
+            statistics.median(cold_times["script_free"])),
+        row("first paint, warm, beside the page without its script, ms", statistics.median(warm_times["ours"]),
+            statistics.median(warm_times["script_free"])),
     ]
     row(f"  cold, first quartile ms", statistics.quantiles(cold_times["ours"])[0],
         statistics.quantiles(cold_times["bare"])[0])
@@ -274,17 +335,21 @@ def main(site, rounds, phone_rounds):
         statistics.quantiles(warm_times["bare"])[0])
     row(f"first paint, cold, with service workers / without, ms", statistics.median(cold_times["ours"]),
         statistics.median(cold_times["no_worker"]))
+    row(f"first paint, warm, with service workers / without, ms", statistics.median(warm_times["ours"]),
+        statistics.median(warm_times["no_worker"]))
     row("Draw ALL click / six value assignments, median us", clicks_ours, clicks_bare)
 
     def phone_times_of(page, what):
         return [load[what] for load in phone_times[page] if what in load]
 
     def spans(what, ours, bare):
-        print(f"{what:<54} {min(ours):4.0f}-{max(ours):<4.0f} {min(bare):4.0f}-{max(bare):<4.0f}")
+        print(f"{what:<58} {min(ours):4.0f}-{max(ours):<4.0f} {min(bare):4.0f}-{max(bare):<4.0f}")
 
     ratios.append(row(f"phone, first paint, median ms ({phone_rounds} runs)",
                       statistics.median(phone_times_of("ours", "firstPaint")),
                       statistics.median(phone_times_of("bare", "firstPaint"))))
+    row("  the picture painted, median ms", statistics.median(phone_times_of("ours", "picture")),
+        statistics.median(phone_times_of("bare", "picture")))
     press_ratio = row("phone, Draw ALL took effect / bare first paint, ms", statistics.median(phone_times_of("ours", "drawn")),
                       statistics.median(phone_times_of("bare", "firstPaint")))
     spans("  first paint, lowest-highest ms", phone_times_of("ours", "firstPaint"), phone_times_of("bare", "firstPaint"))
@@ -295,14 +360,15 @@ def main(site, rounds, phone_rounds):
             statistics.median(phone_times_of("bare", "pressed")))
     print(f"phone's processor slower than this one's, measured: {statistics.median(slowdowns):.1f} "
           f"({min(slowdowns):.1f}-{max(slowdowns):.1f})")
-    print(f"warm loads served by the worker: {'yes' if controlled else 'no'}")
+    print(f"warm loads served by their workers: {'yes' if controlled else 'no'}")
     total = sum(sizes.values())
     print(f"first paint needs, brotli: {total / 1000:.1f} KB (" +
           ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
     missed = [ratio for ratio in ratios if ratio > 1.10]
     if missed or press_ratio > 1.30 or total > 100_000 or not controlled:
-        print("missed: first paint within 1.10 of the bare page's, on the phone too; Draw ALL taking effect on the "
-              "phone within 1.30 of the bare page's first paint; at most 100 KB; warm from the worker", file=sys.stderr)
+        print("missed: first paint within 1.10 of the bare page's, on the phone too, and of the page's without its "
+              "script; Draw ALL taking effect on the phone within 1.30 of the bare page's first paint; at most "
+              "100 KB; warm from the workers", file=sys.stderr)
         return 1
     return 0
 

@@ -22,8 +22,9 @@ std::string prerenderedFormMarkup(const WindowDescription &description);
 // CSS rules for the form (#name) and each of its controls: size and place in CSS pixels (twips at
 // 96 dots per inch), face, weight, slant and size, background colour.
 std::string formStyle(const WindowDescription &description);
-// The rules that place the form and its controls on a small touch screen instead: size, place and
-// size of text, from the window's touch layout; lotto.css holds them in its touch screens' rule.
+// The rules that place the form and its controls on a touch screen instead: size, place and size
+// of text, from one of the window's touch layouts, upright or sideways; lotto.css holds each in
+// the rule of the screens it serves.
 std::string touchStyle(const WindowDescription &description, const TouchLayout &layout);
 
 } // namespace lotto

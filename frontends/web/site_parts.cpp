@@ -1,6 +1,7 @@
 // Prints a part of the site that the build writes from the windows' tables; run with Node.js.
 //   site_parts style                       the forms' CSS (markup.h)
-//   site_parts touch-style                 the forms' CSS on small touch screens
+//   site_parts touch-style                 the forms' CSS on small touch screens held upright
+//   site_parts sideways-style              the forms' CSS on touch screens held sideways
 //   site_parts markup                      the main window's markup as index.html holds it
 //   site_parts glyphs FAMILY WEIGHT SLANT  every text the windows show in one shipped face
 //                                          (fonts.h; WEIGHT bold or regular, SLANT italic or
@@ -40,6 +41,11 @@ int main(int argc, char *argv[])
                     lotto::touchStyle(lotto::helpWindowDescription, lotto::helpWindowTouchLayout))
                        .c_str(),
                    stdout);
+    } else if (part == "sideways-style" && argc == 2) {
+        std::fputs((lotto::touchStyle(lotto::mainWindowDescription, lotto::mainWindowSidewaysLayout) +
+                    lotto::touchStyle(lotto::helpWindowDescription, lotto::helpWindowSidewaysLayout))
+                       .c_str(),
+                   stdout);
     } else if (part == "markup" && argc == 2) {
         std::puts(lotto::prerenderedFormMarkup(lotto::mainWindowDescription).c_str());
     } else if (part == "glyphs" && argc == 5) {
@@ -48,7 +54,9 @@ int main(int argc, char *argv[])
         printGlyphs(lotto::mainWindowDescription, argv[2], bold, italic);
         printGlyphs(lotto::helpWindowDescription, argv[2], bold, italic);
     } else {
-        std::fputs("usage: site_parts style | touch-style | markup | glyphs FAMILY bold|regular italic|upright\n", stderr);
+        std::fputs("usage: site_parts style | touch-style | sideways-style | markup\n"
+                   "       site_parts glyphs FAMILY bold|regular italic|upright\n",
+                   stderr);
         return 2;
     }
     return 0;

@@ -193,26 +193,30 @@ class Browser:
         return self.evaluate("document.activeElement.dataset.name || document.activeElement.tagName")
 
 
-def open_browser(name=None, width=800, height=700):
+def open_browser(name=None, width=800, height=700, touch=False):
     """A context manager yielding the Browser named (by default LOTTO_BROWSER), with a fresh profile
-    and a viewport of width x height, closed at its end."""
+    and a viewport of width x height, closed at its end. touch: a touch screen for every page, where
+    the driver can make the page see one only as the browser starts (Firefox); Chromium's
+    set_viewport makes one for each load, and WebKit's desktop has none."""
     name = name or os.environ.get("LOTTO_BROWSER", "chromium")
-    return importlib.import_module(name).open_browser(width, height)
+    return importlib.import_module(name).open_browser(width, height, touch)
 
 
 class BrowserTest(unittest.TestCase):
     """Tests of a site in a browser, each starting from a fresh load of the page. The module serves
     the site and opens the browser once for every class that asks for the same: site (the folder
     served, LOTTO_SITE by default), server (the script that serves it, the site's own server by
-    default), browser_name (LOTTO_BROWSER's by default) and the viewport, width x height."""
+    default), browser_name (LOTTO_BROWSER's by default), the viewport, width x height, and touch
+    (open_browser's)."""
     site = os.environ.get("LOTTO_SITE")
     server = SITE_SERVER
     browser_name = None
     width, height = 800, 700
+    touch = False
 
     @classmethod
     def setUpClass(cls):
-        cls.address, cls.browser = _opened(cls.site, cls.server, cls.browser_name, cls.width, cls.height)
+        cls.address, cls.browser = _opened(cls.site, cls.server, cls.browser_name, cls.width, cls.height, cls.touch)
 
     def setUp(self):
         self.load()
@@ -224,14 +228,14 @@ class BrowserTest(unittest.TestCase):
 _opened_in_module = {}
 
 
-def _opened(site, server, browser_name, width, height):
+def _opened(site, server, browser_name, width, height, touch):
     """The address and the browser for those settings, served and opened once for the module."""
-    key = (site, server, browser_name, width, height)
+    key = (site, server, browser_name, width, height, touch)
     if key not in _opened_in_module:
         if not _opened_in_module:
             unittest.addModuleCleanup(_opened_in_module.clear)
         address = unittest.enterModuleContext(serving(site, server))
-        browser = unittest.enterModuleContext(open_browser(browser_name, width, height))
+        browser = unittest.enterModuleContext(open_browser(browser_name, width, height, touch))
         _opened_in_module[key] = address, browser
     address, browser = _opened_in_module[key]
     # As the class before may have left it.

@@ -70,8 +70,9 @@ class Chromium(SeleniumBrowser):
 
 
 @contextlib.contextmanager
-def open_browser(width=800, height=700):
-    """Yields a Chromium whose viewport is width x height."""
+def open_browser(width=800, height=700, touch=False):
+    """Yields a Chromium whose viewport is width x height; set_viewport makes a touch screen for
+    each load."""
     profile = tempfile.mkdtemp(prefix="lotto-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = _program("LOTTO_CHROMIUM", "chromium")

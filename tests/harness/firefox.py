@@ -41,6 +41,8 @@ PREFERENCES = {
     "services.settings.server": "data:,#remote-settings-dummy/v1",
     "toolkit.telemetry.enabled": False,
 }
+# A touch screen as the primary and only pointer: coarse, and unable to hover.
+TOUCH_SCREEN = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1}
 
 
 class BidiError(RuntimeError):
@@ -104,7 +106,8 @@ class Firefox(Browser):
                      actions=[{"type": "key", "id": "keyboard", "actions": actions}])
 
     def resize(self, width, height, touch, scale):
-        # Firefox makes no touch screen of a desktop's: its taps are touch input all the same.
+        # Whether the page sees a touch screen is set as Firefox starts (open_browser); its taps are
+        # touch input either way.
         self.command("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height})
 
     def window(self):
@@ -121,11 +124,12 @@ class Firefox(Browser):
 
 
 @contextlib.contextmanager
-def open_browser(width=800, height=700):
-    """Yields a Firefox whose one browsing context has a viewport of width x height."""
+def open_browser(width=800, height=700, touch=False):
+    """Yields a Firefox whose one browsing context has a viewport of width x height; touch: on a
+    touch screen."""
     profile = tempfile.mkdtemp(prefix="lotto-firefox-")
     with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
-        for name, value in PREFERENCES.items():
+        for name, value in {**PREFERENCES, **(TOUCH_SCREEN if touch else {})}.items():
             prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
     program = os.environ.get("LOTTO_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox")
     if not program:

@@ -145,8 +145,8 @@ class WebKit(SeleniumBrowser):
 
 
 @contextlib.contextmanager
-def open_browser(width=800, height=700):
-    """Yields a WebKit whose viewport is width x height."""
+def open_browser(width=800, height=700, touch=False):
+    """Yields a WebKit whose viewport is width x height; its desktop has no touch screen."""
     with tempfile.TemporaryDirectory(prefix="lotto-webkit-") as scratch, contextlib.ExitStack() as stack:
         display = stack.enter_context(_x_server(scratch))
         os.makedirs(f"{scratch}/framing")

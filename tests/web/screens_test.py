@@ -59,7 +59,11 @@ class Screens(BrowserTest):
     def test_the_narrowest_viewport_takes_the_touch_layout_whole_and_a_wide_one_the_window_as_it_is(self):
         window_width = expected.window("LottoOrvel").place[2]
         left, _, box_width, _ = expected.places("LottoOrvel")["Text6"]
-        for width, form_width, text6 in ((320, 320, (220.4, 85.3)), (1200, window_width, (left, box_width))):
+        # The touch layout is 320 pixels wide at its natural size, with Text6 at 216 and 92 wide; on a
+        # wider screen it grows to 1.2 times that, centred across the screen.
+        window = (window_width, (left, box_width))
+        for width, form_width, text6 in ((320, 320, (216, 92)), (491, 491, ((491 - 384) / 2 + 216 * 1.2, 92 * 1.2)),
+                                         (492, *window), (1200, *window)):
             with self.subTest(width=width):
                 self.browser.set_viewport(width, 700)
                 self.load()
