@@ -52,12 +52,10 @@ class Page:
 
 
 @contextlib.asynccontextmanager
-async def page(driver, on_binding):
-    """Yields the Page of the driver's current window; on_binding(name, payload) is called with
-    each call of a binding that the page makes."""
-    address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
-    url = f"ws://{address}/devtools/page/{driver.current_window_handle}"
-    async with websockets.connect(url, max_size=None) as socket:
+async def page(address, on_binding):
+    """Yields the Page whose DevTools socket is at address (Chromium's devtools_address());
+    on_binding(name, payload) is called with each call of a binding that the page makes."""
+    async with websockets.connect(address, max_size=None) as socket:
         connection = Page(socket, on_binding)
         try:
             yield connection

@@ -34,8 +34,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
-from chromium import chromium  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "harness"))
+from browsers import open_browser  # noqa: E402
 from site_server import serving  # noqa: E402
 import devtools  # noqa: E402
 
@@ -112,30 +112,33 @@ def script_free_copy(site, folder):
 NO_WORKER = """
 if (location.pathname.includes('/no-worker/')) delete Navigator.prototype.serviceWorker;"""
 
+# Microseconds a click, over CLICKS of them in a loop.
 CLICKS = 2000
-CLICK_OURS = """
-const drawAll = document.querySelector('#LottoOrvel [data-name=Drawall]');
-const start = performance.now();
-for (let i = 0; i < arguments[0]; ++i) drawAll.click();
-return (performance.now() - start) / arguments[0] * 1000;"""
-CLICK_BARE = """
-const boxes = [...document.querySelectorAll('#LottoOrvel input')];
-const start = performance.now();
-for (let i = 0; i < arguments[0]; ++i)
-    for (const box of boxes) box.value = String(1 + Math.floor(Math.random() * 53));
-return (performance.now() - start) / arguments[0] * 1000;"""
+CLICK_OURS = f"""(() => {{
+    const drawAll = document.querySelector('#LottoOrvel [data-name=Drawall]');
+    const start = performance.now();
+    for (let i = 0; i < {CLICKS}; ++i) drawAll.click();
+    return (performance.now() - start) / {CLICKS} * 1000;
+}})()"""
+CLICK_BARE = f"""(() => {{
+    const boxes = [...document.querySelectorAll('#LottoOrvel input')];
+    const start = performance.now();
+    for (let i = 0; i < {CLICKS}; ++i)
+        for (const box of boxes) box.value = String(1 + Math.floor(Math.random() * 53));
+    return (performance.now() - start) / {CLICKS} * 1000;
+}})()"""
 
 
-def first_paint(driver, address):
-    driver.get(address)
-    return driver.execute_async_script("window.lottoFirstPaint.then(arguments[arguments.length - 1])")
+def first_paint(browser, address):
+    browser.navigate(address)
+    return browser.evaluate("window.lottoFirstPaint")
 
 
 @contextlib.contextmanager
 def new_browser():
-    with chromium(800, 700) as driver:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": NO_WORKER + MEASURE_FIRST_PAINT})
-        yield driver
+    with open_browser("chromium", 800, 700) as browser:
+        browser.run_before_each_document(NO_WORKER + MEASURE_FIRST_PAINT)
+        yield browser
 
 
 def interleaved(pages, round):
@@ -147,39 +150,38 @@ def cold(pages, rounds):
     times = {name: [] for name in pages}
     for round in range(rounds):
         for name, address in interleaved(pages, round):
-            with new_browser() as driver:
+            with new_browser() as browser:
                 time.sleep(1)  # the new browser's own start-up work done before the page's
-                times[name].append(first_paint(driver, address))
+                times[name].append(first_paint(browser, address))
     return times
 
 
-def served_by_its_worker(driver, address):
+def served_by_its_worker(browser, address):
     """Whether the page at address, loaded once more, is served by its worker."""
-    first_paint(driver, address)
-    return driver.execute_script("return !!navigator.serviceWorker.controller")
+    first_paint(browser, address)
+    return browser.evaluate("!!navigator.serviceWorker.controller")
 
 
 def warm(pages, rounds):
     times = {name: [] for name in pages}
-    with new_browser() as driver:
+    with new_browser() as browser:
         for address in pages.values():
             for _ in range(3):  # the worker installed and in charge, the HTTP cache filled
-                first_paint(driver, address)
+                first_paint(browser, address)
         # The page without its script has its worker registered here, as the site's script does.
-        first_paint(driver, pages["script_free"])
-        driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then(done);""")
-        first_paint(driver, pages["ours"])
-        driver.execute_async_script("navigator.serviceWorker.ready.then(arguments[arguments.length - 1])")
+        first_paint(browser, pages["script_free"])
+        browser.evaluate("navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)"
+                         ".then(() => null)")
+        first_paint(browser, pages["ours"])
+        browser.evaluate("navigator.serviceWorker.ready.then(() => null)")
         for round in range(rounds):
             for name, address in interleaved(pages, round):
-                times[name].append(first_paint(driver, address))
+                times[name].append(first_paint(browser, address))
         # Ours last: its clicks are timed next.
-        controlled = [served_by_its_worker(driver, pages[name]) for name in ("script_free", "ours")]
-        clicks_ours = statistics.median(driver.execute_script(CLICK_OURS, CLICKS) for _ in range(5))
-        driver.get(pages["bare"])
-        clicks_bare = statistics.median(driver.execute_script(CLICK_BARE, CLICKS) for _ in range(5))
+        controlled = [served_by_its_worker(browser, pages[name]) for name in ("script_free", "ours")]
+        clicks_ours = statistics.median(browser.evaluate(CLICK_OURS) for _ in range(5))
+        browser.navigate(pages["bare"])
+        clicks_bare = statistics.median(browser.evaluate(CLICK_BARE) for _ in range(5))
     return times, all(controlled), clicks_ours, clicks_bare
 
 
@@ -232,7 +234,7 @@ async def evaluate(page, expression):
     return (await page.call("Runtime.evaluate", expression=expression, returnByValue=True))["result"]["value"]
 
 
-async def phone_load(driver, address, centre, wanted):
+async def phone_load(browser, address, centre, wanted):
     """One first visit under the phone's conditions, pressing "Draw ALL" at centre every
     PRESS_EVERY from the moment it is on the page until the page has reported every time in
     wanted. Returns the page's times and how much slower its processor was."""
@@ -241,7 +243,7 @@ async def phone_load(driver, address, centre, wanted):
     def on_binding(name, payload):
         times.update(json.loads(payload))
 
-    async with devtools.page(driver, on_binding) as page:
+    async with devtools.page(browser.devtools_address(), on_binding) as page:
         # Without them a new document would get neither the script nor the binding.
         await page.call("Page.enable")
         await page.call("Runtime.enable")
@@ -269,17 +271,16 @@ async def phone_load(driver, address, centre, wanted):
     return times, slow / fast
 
 
-def draw_all_centre(driver, address):
-    first_paint(driver, address)
-    return driver.execute_script("""
-        const box = document.querySelector('#LottoOrvel [data-name=Drawall]').getBoundingClientRect();
-        return [box.x + box.width / 2, box.y + box.height / 2];""")
+def draw_all_centre(browser, address):
+    first_paint(browser, address)
+    return browser.evaluate("""(box => [box.x + box.width / 2, box.y + box.height / 2])(
+        document.querySelector('#LottoOrvel [data-name=Drawall]').getBoundingClientRect())""")
 
 
 def phone(pages, rounds):
     """Each page's first visits under the phone's conditions, interleaved, a new profile each."""
-    with new_browser() as driver:
-        centres = [draw_all_centre(driver, address) for address in pages.values()]
+    with new_browser() as browser:
+        centres = [draw_all_centre(browser, address) for address in pages.values()]
     if centres[0] != centres[1]:
         raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
     wanted = {"ours": {"button", "firstPaint", "picture", "drawn"}, "bare": {"button", "firstPaint", "picture"}}
@@ -287,9 +288,9 @@ def phone(pages, rounds):
     slowdowns = []
     for round in range(rounds):
         for name, address in interleaved(pages, round):
-            with chromium(800, 700) as driver:
+            with open_browser("chromium", 800, 700) as browser:
                 time.sleep(1)  # the new browser's own start-up work done before the page's
-                load_times, slowdown = asyncio.run(phone_load(driver, address, centres[0], wanted[name]))
+                load_times, slowdown = asyncio.run(phone_load(browser, address, centres[0], wanted[name]))
             times[name].append(load_times)
             slowdowns.append(slowdown)
     if statistics.median(slowdowns) < SLOW_PROCESSOR / 2:

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Counts what each step of a "Draw ALL" click and of a "Help/About" then "Main" round trip asks
 # of wine, in lotto.exe and in the bare window, from steps.exe's marked run under wine's traces
-# on a private lane at 96 dpi (tests/win32/wine_lane.sh): calls to wineserver (its trace of
-# requests), messages handled (wine's message channel) and fonts selected into a device context
-# (wine's font channel); then the requests where the two differ, by name. Each figure is the mean
+# in a wine session of its own at 96 dpi (tests/harness/wine_session.sh): calls to wineserver
+# (its trace of requests), messages handled (wine's message channel) and fonts selected into a
+# device context (wine's font channel); then the requests where the two differ, by name. Each figure is the mean
 # over the marked turns after the first three, of the thread that shows the windows.
 #
 #   bench/win32/count_steps.sh [BUILD_DIR]   a built Windows build folder (default build/windows)
@@ -13,11 +13,14 @@ build=$(cd "${1:-$here/build/windows}" && pwd)
 steps=$build/bench/win32/steps.exe
 [ -f "$steps" ] || { echo "expected $steps: build the windows preset first" >&2; exit 2; }
 
-# shellcheck source=bench/win32/lane.sh
-source "$here/bench/win32/lane.sh"
-open_lane "$here" "$build"
+# shellcheck source=tests/harness/wine_session.sh
+source "$here/tests/harness/wine_session.sh"
+work=$(mktemp -d)
+trap 'stop_wine_session "$work/session"; rm -rf "$work"' EXIT
+start_wine_session "$work/session" 96 "$build/tools"
+enter_wine_session "$work/session"
 
-# The lane's wineserver gives way to one that traces every request, for the first run.
+# The session's wineserver gives way to one that traces every request, for the first run.
 wineserver -k
 wineserver -w
 wineserver -f -d1 2>"$work/server.log" &

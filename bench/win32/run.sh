@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the windows preset and measures lotto.exe against a bare Win32 window with the same
-# controls, side by side in one run, both under wine on a private Xvfb (a lane of the wine tests,
-# tests/win32/wine_lane.sh, at 96 dpi): start-up to the first frame as whole processes,
-# interleaved, with their peak memory; lotto.exe's size; a "Help/About" then "Main" round trip
-# and a "Draw ALL" click in process. Prints one table with the ratios; exits with status 1 when
+# controls, side by side in one run, both under wine in a wine session of its own at 96 dpi
+# (tests/harness/wine_session.sh): start-up to the first frame as whole processes, interleaved,
+# with their peak memory; lotto.exe's size; a "Help/About" then "Main" round trip and a "Draw
+# ALL" click in process. Prints one table with the ratios; exits with status 1 when
 # one misses its target: start-up 1.10, the round trip's median 1.25, the click's 1.20.
 #
 #   bench/win32/run.sh                  builds build/windows through scripts/build, then measures
@@ -24,10 +24,13 @@ else
 fi
 bench=$build/bench/win32
 
-echo "Making a wine prefix and a display for the measures" >&2
-# shellcheck source=bench/win32/lane.sh
-source "$here/bench/win32/lane.sh"
-open_lane "$here" "$build"
+echo "Making a wine session for the measures" >&2
+# shellcheck source=tests/harness/wine_session.sh
+source "$here/tests/harness/wine_session.sh"
+work=$(mktemp -d)
+trap 'stop_wine_session "$work/session"; rm -rf "$work"' EXIT
+start_wine_session "$work/session" 96 "$build/tools"
+enter_wine_session "$work/session"
 
 # startup_race starts programs, not commands: each program is wine with one of the two, which
 # prints its peak memory for the descriptor startup_race reads it on.
@@ -40,31 +43,9 @@ echo "Start-up: $rounds runs of each program, interleaved, under wine" >&2
 "$build/tools/startup_race" "$rounds" "$work/startup_ours" "$work/startup_bare" >"$work/startup.txt" 2>"$work/race.log" ||
     { cat "$work/race.log" >&2; exit 1; }
 echo "Switching and clicks, in process" >&2
-bash "$here/tests/win32/in_lane.sh" "$lane" "$bench/interaction_bench.exe" >"$work/in_process.txt" ||
-    { cat "$work/in_process.txt" >&2; exit 1; }
+wine "$bench/interaction_bench.exe" >"$work/in_process.txt" 2>"$work/in_process.log" </dev/null ||
+    { cat "$work/in_process.txt" "$work/in_process.log" >&2; exit 1; }
 exe_size=$(stat -c %s "$build/frontends/win32/lotto.exe")
 
-# The table's program from a file of the run's: a root such as scripts/test-on-debian makes may
-# have no /dev/stdin.
-cat >"$work/table.awk" <<'TABLE'
-    { for (i = 2; i < NF; i += 2) value[$1 " " $i] = $(i + 1) }
-    function inProcess(what, measure, statistic, target,   o, b) {
-        o = value[measure " ours_" statistic]; b = value[measure " bare_" statistic]
-        row(what, sprintf("%.1f", o), sprintf("%.1f", b), o, b, target)
-    }
-    END {
-        printf "%-34s %24s %24s %6s %6s\n", "lotto.exe against bare Win32", "ours", "bare", "ratio", "target"
-        row("start-up ms, median (range)", ms["startup_ours"], ms["startup_bare"], msMedian["startup_ours"], msMedian["startup_bare"], 1.10)
-        row("peak resident MiB, median (range)", mb["startup_ours"], mb["startup_bare"], mbMedian["startup_ours"], mbMedian["startup_bare"], "")
-        row("start-up processor ms, med. (range)", cpu["startup_ours"], cpu["startup_bare"], cpuMedian["startup_ours"], cpuMedian["startup_bare"], "")
-        inProcess("switch round trip us, median", "switching", "median_us", 1.25)
-        inProcess("switch round trip us, p99", "switching", "p99_us", "")
-        inProcess("Draw ALL click us, median", "click", "median_us", 1.20)
-        inProcess("Draw ALL click us, p99", "click", "p99_us", "")
-        printf "lotto.exe: %d bytes (%.0f KiB)\n", exe, exe / 1024
-        printf "start-up: %d runs of each, whole processes under wine; in process: 200 round trips, 20000 clicks\n", rounds
-        exit missed
-    }
-TABLE
-awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f "$work/table.awk" \
+awk -v rounds="$rounds" -v exe="$exe_size" -f "$here/bench/ratio_table.awk" -f "$here/bench/win32/table.awk" \
     "$work/startup.txt" "$work/in_process.txt"

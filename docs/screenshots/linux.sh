@@ -9,13 +9,11 @@ docs=$root/docs
 source "$root/tests/xvfb/xvfb_session.sh"
 start_session "${1:-$root/build/default/frontends/qt/lotto}"
 
-# shoot WINDOW FILE: once the pointer is off every window and the screen has settled.
+# shoot WINDOW FILE: once the pointer is off every window and the window has settled.
 shoot()
 {
     park_pointer
-    sleep 0.5
-    photograph "$session_dir/screen.png"
-    crop "$session_dir/screen.png" "$1" "$2"
+    photograph_window "$1" "$2"
     echo "wrote $2"
 }
 

@@ -46,3 +46,22 @@ crop()
     y=$(xwininfo -id "$2" | sed -n 's/^ *Absolute upper-left Y: *//p')
     convert "$1" -crop "$(client_size "$2")+$x+$y" +repage "$3"
 }
+
+# photograph_window WINDOW FILE: the client area of WINDOW as the screen shows it once it has
+# settled, since a window paints when it gets to it: half a second on, the same in two
+# photographs in a row, a tenth of a second apart (for ten seconds at the most).
+photograph_window()
+{
+    local screen=$2.screen.png before=$2.before.png tries
+    sleep 0.5
+    photograph "$screen"
+    crop "$screen" "$1" "$2"
+    for ((tries = 0; tries < 50; ++tries)); do
+        mv "$2" "$before"
+        sleep 0.1
+        photograph "$screen"
+        crop "$screen" "$1" "$2"
+        ! compare -metric AE "$2" "$before" null: 2>/dev/null || break
+    done
+    rm -f "$screen" "$before"
+}

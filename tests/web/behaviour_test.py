@@ -8,10 +8,8 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import expected
-from browsers import BrowserTest, start_browser
+from browsers import BrowserTest
 from installed import deployed
-
-setUpModule = start_browser
 
 # Places in CSS pixels, which the page takes at 96 dpi.
 LAYOUT = expected.places("LottoOrvel")

@@ -9,23 +9,19 @@ import unittest
 import urllib.request
 
 import expected
-from chromium import PageTest, boxes, chromium, wait_for_main_window
-from site_server import serving
-
-HELD_SERVER = os.path.join(os.path.dirname(__file__), "held_server.py")
+from browsers import BrowserTest
 
 
-class EarlyPresses(PageTest):
-    @classmethod
-    def setUpClass(cls):
-        cls.address = cls.enterClassContext(serving(cls.site, HELD_SERVER))
-        cls.driver = cls.enterClassContext(chromium(cls.width, cls.height))
+class EarlyPresses(BrowserTest):
+    browser_name = "chromium"
+    server = os.path.join(os.path.dirname(os.path.abspath(__file__)), "held_server.py")
 
     def setUp(self):
         pass
 
     def evaluate(self, expression):
-        return self.driver.execute_cdp_cmd("Runtime.evaluate", {"expression": expression, "returnByValue": True})[
+        """The value of expression, evaluated through the DevTools protocol as the page loads."""
+        return self.browser.devtools("Runtime.evaluate", expression=expression, returnByValue=True)[
             "result"].get("value")
 
     def centre(self, name):
@@ -37,16 +33,15 @@ class EarlyPresses(PageTest):
     def mouse_click(self, name):
         x, y = self.centre(name)
         for kind in ("mousePressed", "mouseReleased"):
-            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
-                                        {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            self.browser.devtools("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
     def key(self, key, modifiers=0):
         """A real key press, to whatever has the focus: Tab, or Enter (which types a carriage return)."""
         down = {"type": "keyDown", "text": "\r"} if key == "Enter" else {"type": "rawKeyDown"}
         code = {"Tab": 9, "Enter": 13}[key]
         for event in (down, {"type": "keyUp"}):
-            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                **event, "key": key, "code": key, "windowsVirtualKeyCode": code, "modifiers": modifiers})
+            self.browser.devtools("Input.dispatchKeyEvent",
+                                  **event, key=key, code=key, windowsVirtualKeyCode=code, modifiers=modifiers)
 
     def test_the_served_buttons_are_disabled_until_the_pages_script_runs(self):
         with open(os.path.join(self.site, "index.html"), encoding="utf-8") as page:
@@ -56,9 +51,9 @@ class EarlyPresses(PageTest):
         self.assertEqual(served.count(" disabled>"), buttons)
 
     def test_presses_before_the_module_runs_are_carried_out_once_it_does_in_order(self):
-        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setCPUThrottlingRate", {"rate": 1})
-        self.driver.execute_cdp_cmd("Page.navigate", {"url": self.address})
+        self.browser.devtools("Emulation.setCPUThrottlingRate", rate=4)
+        self.addCleanup(self.browser.devtools, "Emulation.setCPUThrottlingRate", rate=1)
+        self.browser.devtools("Page.navigate", url=self.address)
         deadline = time.monotonic() + 30
         ready = "(() => { const b = document.querySelector(\"#LottoOrvel [data-name='Cmd1']\"); return !!b && !b.disabled; })()"
         while not self.evaluate(ready):
@@ -71,8 +66,8 @@ class EarlyPresses(PageTest):
         self.key("Enter")
         self.assertTrue(self.evaluate("document.getElementById('LottoOrvel').hasAttribute('data-prerendered')"))
         urllib.request.urlopen(self.address + "release-the-module").close()
-        wait_for_main_window(self.driver)
-        shown = boxes(self.driver)
+        self.browser.wait_for_main_window()
+        shown = self.browser.boxes()
         self.assertTrue(all(text.isdigit() for text in shown[:3]), shown)
         self.assertEqual(shown[3:], [" "] * 3)
 

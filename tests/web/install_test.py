@@ -6,19 +6,26 @@ import os
 import unittest
 
 import expected
-from chromium import chromium, click, boxes, wait_for_main_window
+from browsers import open_browser
 from installed import deployed, wait_for_worker
 
 SITE = os.environ["LOTTO_SITE"]
 
+# The width and height of each picture of a list of addresses, "missing" for one that is not there.
+SIZES_OF = """Promise.all(%s.map(source => new Promise(loaded => {
+    const image = new Image();
+    image.onload = () => loaded(`${image.naturalWidth}x${image.naturalHeight}`);
+    image.onerror = () => loaded('missing');
+    image.src = source;
+})))"""
+
 
 class Installable(unittest.TestCase):
     def test_the_manifest_and_no_installability_errors_from_a_folder_deep_in_a_host(self):
-        with deployed(SITE, under="games/numbers/") as (folder, address, stop), chromium() as driver:
-            driver.get(address)
-            wait_for_main_window(driver)
-            wait_for_worker(driver)
-            manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        with deployed(SITE, under="games/numbers/") as (folder, address, stop), open_browser("chromium") as browser:
+            browser.load(address)
+            wait_for_worker(browser)
+            manifest = browser.devtools("Page.getAppManifest")
             self.assertEqual(manifest["errors"], [])
             self.assertEqual(manifest["url"], address + "manifest.webmanifest")
             data = json.loads(manifest["data"])
@@ -31,24 +38,15 @@ class Installable(unittest.TestCase):
                               "start_url": "./", "scope": "./", "background_color": colour, "theme_color": colour})
             self.assertEqual([(icon["sizes"], icon.get("purpose", "any")) for icon in data["icons"]],
                              [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")])
-            errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            errors = browser.devtools("Page.getInstallabilityErrors")
             self.assertEqual(errors["installabilityErrors"], [])
-            scope = driver.execute_async_script("""
-                const done = arguments[arguments.length - 1];
-                navigator.serviceWorker.ready.then(registration => done(registration.scope));""")
+            scope = browser.evaluate("navigator.serviceWorker.ready.then(registration => registration.scope)")
             self.assertEqual(scope, address)
             # The icons the manifest names are there, at their sizes.
-            sizes = driver.execute_async_script("""
-                const done = arguments[arguments.length - 1];
-                Promise.all(arguments[0].map(source => new Promise(loaded => {
-                    const image = new Image();
-                    image.onload = () => loaded(`${image.naturalWidth}x${image.naturalHeight}`);
-                    image.onerror = () => loaded('missing');
-                    image.src = source;
-                }))).then(done);""", [icon["src"] for icon in data["icons"]])
+            sizes = browser.evaluate(SIZES_OF % json.dumps([icon["src"] for icon in data["icons"]]))
             self.assertEqual(sizes, ["192x192", "512x512", "512x512"])
-            click(driver, "Drawall")
-            self.assertTrue(all(text.isdigit() for text in boxes(driver)))
+            browser.click("Drawall")
+            self.assertTrue(all(text.isdigit() for text in browser.boxes()))
 
 
 if __name__ == "__main__":

@@ -43,11 +43,10 @@ WATCH_REGISTRATION = """{
 }"""
 
 
-def settle(driver):
+def settle(browser):
     """Until the page has looked for a new version and any it found has either taken over or
     failed; returns the cache names then. Fails after 20 seconds, saying how the worker stands."""
-    settled = driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
+    settled = browser.evaluate("""new Promise(done => {
         const until = performance.now() + 20000;
         const check = async () => {
             const registration = await navigator.serviceWorker.getRegistration();
@@ -60,23 +59,23 @@ def settle(driver):
                 active: registration.active?.state});
             else setTimeout(check, 50);
         };
-        check();""")
+        check();
+    })""")
     if not isinstance(settled, list):
         raise AssertionError(f"the site's worker did not settle: {settled}")
     return settled
 
 
-def wait_for_worker(driver):
+def wait_for_worker(browser):
     """Until the site's worker is active and holds its files; returns its cache names."""
-    return driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
-        navigator.serviceWorker.ready.then(() => caches.keys()).then(done);""")
+    return browser.evaluate("navigator.serviceWorker.ready.then(() => caches.keys())")
 
 
-def offline(driver, off=True):
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.emulateNetworkConditions",
-                           {"offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+def offline(browser, off=True):
+    """Chromium's network cut off, or back."""
+    browser.devtools("Network.enable")
+    browser.devtools("Network.emulateNetworkConditions", offline=off, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
 
 
 def rebuild_worker(source_dir, folder):

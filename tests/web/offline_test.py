@@ -8,7 +8,7 @@ import unittest
 
 from selenium.common.exceptions import WebDriverException
 
-from chromium import boxes, chromium, click, wait_for_main_window
+from browsers import open_browser
 from installed import WATCH_REGISTRATION, deployed, offline, rebuild_worker, settle, wait_for_worker
 
 SITE = os.environ["LOTTO_SITE"]
@@ -39,69 +39,67 @@ def make_build(folder, name):
     rebuild_worker(SOURCE_DIR, folder)
 
 
-def running_build(driver):
-    """The build of the page's script and module, once the main window shows; the page's worker
-    settled before this returns."""
-    driver.refresh()
-    wait_for_main_window(driver)
-    build = driver.execute_script("return [window.lottoBuild || 'A', window.lottoModuleBuild]")
-    settle(driver)
+def running_build(browser):
+    """The build of the page's script and module, once the reloaded page shows its main window;
+    the page's worker settled before this returns."""
+    browser.reload()
+    browser.wait_for_main_window()
+    build = browser.evaluate("[window.lottoBuild || 'A', window.lottoModuleBuild]")
+    settle(browser)
     return build
 
 
 class Offline(unittest.TestCase):
     def test_the_page_loads_with_no_network_after_one_visit_and_with_no_server(self):
-        with deployed(SITE) as (folder, address, stop), chromium() as driver:
-            driver.get(address)
-            wait_for_main_window(driver)
-            self.assertEqual(len(wait_for_worker(driver)), 1)
-            offline(driver)
-            driver.refresh()
-            wait_for_main_window(driver)
-            click(driver, "Drawall")
-            self.assertTrue(all(text.isdigit() for text in boxes(driver)))
-            offline(driver, False)
+        with deployed(SITE) as (folder, address, stop), open_browser("chromium") as browser:
+            browser.load(address)
+            self.assertEqual(len(wait_for_worker(browser)), 1)
+            offline(browser)
+            browser.reload()
+            browser.wait_for_main_window()
+            browser.click("Drawall")
+            self.assertTrue(all(text.isdigit() for text in browser.boxes()))
+            offline(browser, False)
             stop()
-            driver.refresh()
-            wait_for_main_window(driver)
-            click(driver, "HELP")
-            click(driver, "Back", "Help1")
-            self.assertEqual(boxes(driver), [""] * 6)
+            browser.reload()
+            browser.wait_for_main_window()
+            browser.click("HELP")
+            browser.click("Back", "Help1")
+            self.assertEqual(browser.boxes(), [""] * 6)
 
     def test_a_browser_that_never_visited_does_not_load_it_offline(self):
-        with deployed(SITE) as (folder, address, stop), chromium() as driver:
-            offline(driver)
+        with deployed(SITE) as (folder, address, stop), open_browser("chromium") as browser:
+            offline(browser)
             try:
-                driver.get(address)
+                browser.navigate(address)
             except WebDriverException:
                 pass
-            self.assertFalse(driver.execute_script("return !!document.getElementById('lotto')"))
+            self.assertFalse(browser.evaluate("!!document.getElementById('lotto')"))
 
     def test_a_new_build_takes_over_whole_and_a_broken_one_never(self):
-        with deployed(SITE) as (folder, address, stop), chromium() as driver:
-            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_BUILD + WATCH_REGISTRATION})
-            driver.get(address)
-            wait_for_main_window(driver)
-            [cache_a] = wait_for_worker(driver)
-            self.assertEqual(running_build(driver), ["A", "A"])
+        with deployed(SITE) as (folder, address, stop), open_browser("chromium") as browser:
+            browser.run_before_each_document(RECORD_BUILD + WATCH_REGISTRATION)
+            browser.load(address)
+            [cache_a] = wait_for_worker(browser)
+            self.assertEqual(running_build(browser), ["A", "A"])
             make_build(folder, "B")
             seen = []
             while seen[-1:] != [["B", "B"]] and len(seen) < 5:
-                seen.append(running_build(driver))
+                seen.append(running_build(browser))
             self.assertTrue(all(build in (["A", "A"], ["B", "B"]) for build in seen), seen)
             self.assertEqual(seen[-1], ["B", "B"])
-            [cache_b] = settle(driver)
+            [cache_b] = settle(browser)
             self.assertNotEqual(cache_b, cache_a)
             # Build C, deployed with a face missing: its worker never takes a file, B runs on.
             make_build(folder, "C")
             os.remove(glob.glob(f"{folder}/fonts/*.woff2")[0])
             seen = []
             for _ in range(3):
-                seen.append(running_build(driver))
+                seen.append(running_build(browser))
             self.assertEqual(seen, [["B", "B"]] * 3)
-            self.assertEqual(settle(driver), [cache_b])
-            offline(driver)
-            self.assertEqual(running_build(driver), ["B", "B"])
+            self.assertEqual(settle(browser), [cache_b])
+            offline(browser)
+            self.assertEqual(running_build(browser), ["B", "B"])
 
 
 if __name__ == "__main__":

@@ -9,12 +9,7 @@ desktop's window."""
 import unittest
 
 import expected
-from browsers import BrowserTest, start_browser
-
-
-def setUpModule():
-    start_browser(touch=True)
-
+from browsers import BrowserTest
 
 # The smallest phones still in use, a common one and a large one, held upright; held sideways the
 # smallest, the common one and the large one, and the two last with less height, as a browser's
@@ -92,6 +87,7 @@ def in_a_row(places, slack=0.5):
 
 
 class Phone(BrowserTest):
+    touch = True
     maxDiff = None
 
     def setUp(self):

@@ -6,9 +6,7 @@ import json
 import unittest
 from urllib.parse import urlsplit
 
-from selenium.webdriver.common.by import By
-
-from chromium import PageTest, click
+from browsers import BrowserTest
 
 POLICY = {
     "default-src": ["'none'"],
@@ -30,65 +28,65 @@ RECORD_VIOLATIONS = """
         event => lottoViolations.push(`${event.violatedDirective} ${event.blockedURI}`));"""
 
 
-class Policy(PageTest):
+class Policy(BrowserTest):
+    browser_name = "chromium"
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_VIOLATIONS})
+        cls.browser.run_before_each_document(RECORD_VIOLATIONS)
 
     def use_every_window(self):
         for button, form in (("Drawall", "LottoOrvel"), ("Cmd6", "LottoOrvel"), ("Clearall", "LottoOrvel"),
                              ("HELP", "LottoOrvel"), ("Back", "Help1"), ("End", "LottoOrvel")):
-            click(self.driver, button, form)
+            self.browser.click(button, form)
 
     def test_the_page_declares_a_strict_policy(self):
-        declared = self.driver.execute_script(
-            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        declared = self.browser.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         directives = {name: values for name, *values in (part.split() for part in declared.split(";"))}
         self.assertEqual(directives, POLICY)
 
     def test_nothing_the_page_does_breaks_the_policy(self):
         self.use_every_window()
-        self.assertEqual(self.driver.execute_script("return lottoViolations"), [])
-        logged = [entry["message"] for entry in self.driver.get_log("browser")]
+        self.assertEqual(self.browser.evaluate("lottoViolations"), [])
+        logged = [entry["message"] for entry in self.browser.log("browser")]
         self.assertEqual([message for message in logged if "Content Security Policy" in message], [])
 
     def test_the_policy_is_in_force(self):
-        ran = self.driver.execute_script("""
+        ran = self.browser.evaluate("""(() => {
             const script = document.createElement('script');
             script.textContent = 'window.inlineRan = true';
             const style = document.createElement('style');
             style.textContent = 'body { --inline-style: applied; }';
             document.head.append(script, style);
-            return [window.inlineRan === true, getComputedStyle(document.body).getPropertyValue('--inline-style')];""")
+            return [window.inlineRan === true, getComputedStyle(document.body).getPropertyValue('--inline-style')];
+        })()""")
         self.assertEqual(ran, [False, ""])
-        violations = self.driver.execute_script("return lottoViolations.map(violation => violation.split(' ')[0])")
+        violations = self.browser.evaluate("lottoViolations.map(violation => violation.split(' ')[0])")
         self.assertEqual(sorted(violations), ["script-src-elem", "style-src-elem"])
 
     def test_every_request_goes_to_the_pages_own_origin_and_nothing_is_stored(self):
-        self.driver.get_log("performance")
+        self.browser.log("performance")
         self.load()
         self.use_every_window()
-        requests = [json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
+        requests = [json.loads(entry["message"])["message"] for entry in self.browser.log("performance")]
         sent = [(event["params"]["request"]["method"], event["params"]["request"]["url"])
                 for event in requests if event["method"] == "Network.requestWillBeSent"]
         origin = urlsplit(self.address).netloc
         self.assertTrue(sent)
         self.assertEqual([(method, url) for method, url in sent if method != "GET" or urlsplit(url).netloc != origin], [])
-        stored = self.driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            indexedDB.databases().then(databases => done(
-                [localStorage.length, sessionStorage.length, document.cookie, databases.length]));""")
+        stored = self.browser.evaluate("""indexedDB.databases().then(databases =>
+            [localStorage.length, sessionStorage.length, document.cookie, databases.length])""")
         self.assertEqual(stored, [0, 0, "", 0])
 
     def test_the_page_leaves_nothing_in_its_global_scope(self):
         # Against a page of the site without a script, driven alike: Selenium leaves names of its own.
-        names = "return Object.getOwnPropertyNames(window)"
+        names = "Object.getOwnPropertyNames(window)"
         self.use_every_window()
-        used = set(self.driver.execute_script(names))
-        self.driver.get(self.address + "fonts/comic-neue-licence.txt")
-        self.driver.find_element(By.TAG_NAME, "body").click()
-        blank = set(self.driver.execute_script(names))
+        used = set(self.browser.evaluate(names))
+        self.browser.navigate(self.address + "fonts/comic-neue-licence.txt")
+        self.browser.click_on("body")
+        blank = set(self.browser.evaluate(names))
         self.assertEqual(used - blank - {"lottoViolations"}, set())
 
 if __name__ == "__main__":

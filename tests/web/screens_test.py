@@ -1,23 +1,22 @@
 #!/usr/bin/python3
 """The page on screens of every size in headless Chromium: the picture sharp at two device pixels
 a CSS pixel, the faces it ships drawn, the narrowest and a wide viewport (phone_test: a phone's)."""
-import base64
 import os
 import subprocess
 import tempfile
 import unittest
 
 import expected
-from chromium import PageTest, emulate
+from browsers import BrowserTest
 
 # A strip of the picture that no control covers, in the form's CSS pixels: right of "Draw 6".
 STRIP = {"x": 432, "y": 4, "width": 54, "height": 392}
+FORM = "document.getElementById('LottoOrvel').getBoundingClientRect().toJSON()"
 
 
-def rects(driver):
-    return driver.execute_script("""
-        return Object.fromEntries([...document.querySelectorAll('#LottoOrvel [data-name]')].map(
-            control => [control.dataset.name, control.getBoundingClientRect().toJSON()]));""")
+def rects(browser):
+    return browser.evaluate("""Object.fromEntries([...document.querySelectorAll('#LottoOrvel [data-name]')].map(
+        control => [control.dataset.name, control.getBoundingClientRect().toJSON()]))""")
 
 
 def difference(a, b):
@@ -26,28 +25,25 @@ def difference(a, b):
     return float(measured.stderr.split("(")[1].rstrip(")"))
 
 
-class Screens(PageTest):
-    def tearDown(self):
-        emulate(self.driver, self.width, self.height, 1)
+class Screens(BrowserTest):
+    browser_name = "chromium"
 
-    def screenshot(self, path, clip):
-        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {**clip, "scale": 1}})
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(shot["data"]))
+    def tearDown(self):
+        self.browser.set_viewport(self.width, self.height)
 
     def test_the_picture_is_drawn_at_two_device_pixels_a_pixel_as_its_svg_is(self):
         with tempfile.TemporaryDirectory() as folder:
             page, svg, blurred = (os.path.join(folder, name) for name in ("page.png", "svg.png", "blurred.png"))
-            emulate(self.driver, 600, 600, 2)
+            self.browser.set_viewport(600, 600, scale=2)
             self.load()
-            form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
-            self.screenshot(page, {**STRIP, "x": form["x"] + STRIP["x"], "y": form["y"] + STRIP["y"]})
-            self.driver.get(self.address + "background.svg")
-            self.screenshot(svg, STRIP)
+            form = self.browser.evaluate(FORM)
+            self.browser.screenshot(page, {**STRIP, "x": form["x"] + STRIP["x"], "y": form["y"] + STRIP["y"]})
+            self.browser.navigate(self.address + "background.svg")
+            self.browser.screenshot(svg, STRIP)
             # What a picture drawn at one device pixel a pixel, then enlarged, would show.
-            emulate(self.driver, 600, 600, 1)
-            self.driver.get(self.address + "background.svg")
-            self.screenshot(blurred, STRIP)
+            self.browser.set_viewport(600, 600)
+            self.browser.navigate(self.address + "background.svg")
+            self.browser.screenshot(blurred, STRIP)
             subprocess.run(["convert", blurred, "-scale", "200%", blurred], check=True)
             self.assertLess(difference(page, svg), 0.01)
             self.assertGreater(difference(blurred, svg), 0.03)
@@ -55,8 +51,8 @@ class Screens(PageTest):
     def test_the_shipped_faces_are_the_ones_drawn(self):
         # Chromium takes a face by its family's name alone, never a look-alike the machine offers
         # for it (as Firefox and WebKit do): each shipped face is in use once the window shows.
-        loaded = self.driver.execute_script(
-            "return [...document.fonts].map(face => `${face.family} ${face.weight} ${face.style}: ${face.status}`)")
+        loaded = self.browser.evaluate(
+            "[...document.fonts].map(face => `${face.family} ${face.weight} ${face.style}: ${face.status}`)")
         self.assertTrue(loaded)
         for face in loaded:
             self.assertTrue(face.endswith(": loaded"), face)
@@ -72,17 +68,17 @@ class Screens(PageTest):
                                          (narrower, narrower, ((narrower - 384) / 2 + 216 * 1.2, 92 * 1.2)),
                                          (window_width, *window), (1200, *window)):
             with self.subTest(width=width):
-                emulate(self.driver, width, 700, 1)
+                self.browser.set_viewport(width, 700)
                 self.load()
-                self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), width)
-                form = self.driver.execute_script("return document.getElementById('LottoOrvel').getBoundingClientRect()")
+                self.assertLessEqual(self.browser.evaluate("document.documentElement.scrollWidth"), width)
+                form = self.browser.evaluate(FORM)
                 self.assertAlmostEqual(form["width"], form_width, delta=0.5)
-                box = rects(self.driver)["Text6"]
+                box = rects(self.browser)["Text6"]
                 self.assertAlmostEqual(box["left"] - form["left"], text6[0], delta=0.5)
                 self.assertAlmostEqual(box["width"], text6[1], delta=0.5)
 
     def test_pinch_zoom_and_the_browsers_zoom_stay_allowed(self):
-        viewport = self.driver.execute_script("return document.querySelector('meta[name=viewport]').content")
+        viewport = self.browser.evaluate("document.querySelector('meta[name=viewport]').content")
         self.assertEqual(viewport, "width=device-width, initial-scale=1")
 
 

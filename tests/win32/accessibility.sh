@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# accessibility.sh LANE LOTTO_EXE HOST_TOOLS CLIENT: what a screen reader reads of both windows
+# accessibility.sh LOTTO_EXE HOST_TOOLS CLIENT: what a screen reader reads of both windows
 # through MSAA, asked by CLIENT (accessibility_client.cpp) as a screen reader asks: every control
 # by its accessible name (the buttons and labels by their text, the boxes and the help text by
 # names of their own), each in the role Windows gives its kind of control. Nothing is named
@@ -10,7 +10,7 @@
 # E_NOTIMPL) the names cannot be read back: what lotto.exe asked of the service then shows in
 # wine's trace of it instead. Where its proxies give buttons and labels no role of their own
 # (wine's call them "client"), the role expected is the one they give a plain control.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 client=$1
 
 name_property="{608d3df8-8128-4aa7-a428-f55e49267291}" # PROPID_ACC_NAME

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# close.sh LANE LOTTO_EXE HOST_TOOLS main|help: closing either window as a window manager's close
+# close.sh LOTTO_EXE HOST_TOOLS main|help: closing either window as a window manager's close
 # box does (WM_DELETE_WINDOW) ends the program with status 0; the help window does not bring
 # the main window back.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 start_lotto
 if [ "$1" = help ]; then
     click "$window" HELP

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# draws.sh LANE LOTTO_EXE HOST_TOOLS: the draw buttons clicked as a user clicks them, and every
+# draws.sh LOTTO_EXE HOST_TOOLS: the draw buttons clicked as a user clicks them, and every
 # box read back as a user copies it out (a click, Ctrl+A, Ctrl+C): "Draw n" draws box n from 1 to
 # 54 - n and leaves the other boxes alone; "Draw ALL" fills all six from 1 to 53; Ctrl+V pastes.
 # Two runs draw different numbers before any reseed: the start state comes from the system, not
 # a constant.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 
 boxes=()
 read_boxes()

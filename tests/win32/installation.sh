@@ -1,10 +1,10 @@
 # shellcheck shell=bash source-path=SCRIPTDIR
-# Sourced by the tests of the installer under wine, each run as SCRIPT LANE LOTTO_EXE HOST_TOOLS
+# Sourced by the tests of the installer under wine, each run as SCRIPT LOTTO_EXE HOST_TOOLS
 # BUILD_DIR VERSION INSTALLATION_REPORT [ITS OWN ARGUMENTS]: installers made from the build by
 # cpack, installed and removed quietly with msiexec as a user would, and what the system then
 # reports (installation_report.cpp). Whatever a test leaves installed is removed when it ends, so
-# that the lane's next test finds no Lotto 2.0 installed.
-source "$(dirname "${BASH_SOURCE[0]}")/wine_session.sh"
+# that the session's next test finds no Lotto 2.0 installed.
+source "$(dirname "${BASH_SOURCE[0]}")/lotto_exe.sh"
 build_dir=$1
 # shellcheck disable=SC2034 # for the scripts that source this
 version=$2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# installer.sh LANE LOTTO_EXE HOST_TOOLS BUILD_DIR VERSION INSTALLATION_REPORT ICON: the
+# installer.sh LOTTO_EXE HOST_TOOLS BUILD_DIR VERSION INSTALLATION_REPORT ICON: the
 # installer installed quietly for the user (msiexec /i ... /qn): lotto.exe as built in
 # %LOCALAPPDATA%\Programs\Lotto 2.0 with the read-me, the licence and the notices beside it,
 # started from there, shows its window; the Start menu's "Lotto 2.0" points at it; the list of installed

@@ -1,4 +1,4 @@
-// What each window is made of when it opens, at the DPI of the lane it runs in: its caption,
+// What each window is made of when it opens, at the DPI of the wine session it runs in: its caption,
 // client size and frame; every control's place, kind and style; the face each control asks for
 // and the face it gets; and no caption or help text cut off.
 #include "tests/support/expected_windows.h"
@@ -17,8 +17,8 @@ using namespace lotto;
 
 namespace {
 
-// The DPI the lane gives its programs, asked of the screen rather than of the program.
-int lanesDpi()
+// The DPI the wine session gives its programs, asked of the screen rather than of the program.
+int sessionsDpi()
 {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -26,7 +26,7 @@ int lanesDpi()
     return dpi;
 }
 
-int scaled(int pixelsAt96) { return pixelsAt96 * lanesDpi() / 96; }
+int scaled(int pixelsAt96) { return pixelsAt96 * sessionsDpi() / 96; }
 
 RECT placeIn(HWND form, HWND control)
 {
@@ -50,12 +50,12 @@ protected:
     Win32Session m_session{m_random};
 
     // The loaded window, `name`, with its title, client size and frame, and every control in
-    // its place, at 96 dpi scaled to the lane's, and showing its caption.
+    // its place, at 96 dpi scaled to the session's, and showing its caption.
     void expectWindow(const char *name)
     {
         const Win32Form &form = *m_session.form(m_session.loadedWindow());
         const expected::Row &window = expected::window(name);
-        EXPECT_EQ(form.dpi(), lanesDpi()) << "the window did not get the lane's DPI";
+        EXPECT_EQ(form.dpi(), sessionsDpi()) << "the window did not get the session's DPI";
         EXPECT_EQ(textOf(form.window()), toWide(window.caption));
         RECT client{};
         GetClientRect(form.window(), &client);
@@ -128,7 +128,7 @@ TEST_F(Layout, BoxesCentreTheirTextButtonsAreNoDefaultAndTheHelpBoxWrapsWithoutS
     EXPECT_EQ(styleOf(m_session.control("Back")) & BS_TYPEMASK, DWORD{BS_PUSHBUTTON});
 }
 
-// The face a control asks for at the lane's DPI: the one its font names, but above 96 dpi a
+// The face a control asks for at the session's DPI: the one its font names, but above 96 dpi a
 // bitmap face's outline twin.
 std::wstring faceAsked(const expected::Font &font, bool above96)
 {
@@ -136,8 +136,8 @@ std::wstring faceAsked(const expected::Font &font, bool above96)
     return toWide(above96 && twin ? twin : font.face);
 }
 
-// The full name of the face the lane draws `font` in: the look-alike it maps the face to
-// (wine_lane.sh), in the style asked for.
+// The full name of the face the session draws `font` in: the look-alike it maps the face to
+// (tests/harness/wine_session.sh), in the style asked for.
 std::wstring lookAlikeDrawn(const expected::Font &font)
 {
     const char *lookAlike = lookAlikeOf(font.face);
@@ -165,7 +165,7 @@ std::wstring faceDrawn(HFONT font)
 
 TEST_F(Layout, EachControlAsksForItsFaceByNameAndShowsWhichFaceItGot)
 {
-    const bool above96 = lanesDpi() > 96;
+    const bool above96 = sessionsDpi() > 96;
     for (const bool help : {false, true}) {
         if (help)
             m_session.click("HELP");

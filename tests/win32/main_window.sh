@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# main_window.sh LANE LOTTO_EXE HOST_TOOLS PICTURE: the main window as it opens, on the screen:
+# main_window.sh LOTTO_EXE HOST_TOOLS PICTURE: the main window as it opens, on the screen:
 # its caption and client size, the picture unscaled at the top left with the background colour
 # beyond it, Label1 and the boxes in their colours, Label2 showing the window through; widened,
 # the picture's last 58 columns, then the background colour. PICTURE is assets/background.png.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 picture=$1
 start_lotto
 main=$window
 park_pointer
-sleep 0.5 # the first frame
 photograph_window "$main" "$session_dir/main.png"
 
 # expect_colour PICTURE X Y COLOUR WHAT, with X and Y at 96 dpi.
@@ -56,7 +55,6 @@ fi
 # picture, then background colour.
 xdotool windowsize --sync "$main" "$((620 * dpi / 96))" "$((560 * dpi / 96))"
 park_pointer
-sleep 0.5
 photograph_window "$main" "$session_dir/wide.png"
 expect_colour "$session_dir/wide.png" 570 100 "$main_colour" "the background colour right of the picture"
 expect_colour "$session_dir/wide.png" 300 540 "$main_colour" "the background colour below the picture"

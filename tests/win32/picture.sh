@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# picture.sh LANE LOTTO_EXE HOST_TOOLS RENDERINGS: the main window's picture on the screen at the
-# lane's DPI, against the build's renderings (the folder RENDERINGS, background-100.png and up).
-# Widened and made taller, the window shows the picture over its layout pixels, no more and no
-# less (825 x 600 device pixels at 144 dpi), and the background colour beyond.
-# Where a rendering has the lane's scale, the picture is that rendering pixel for pixel, wherever
-# no control lies, so that at 96 dpi it is what it always was, and at 192 an edge goes from one
+# picture.sh LOTTO_EXE HOST_TOOLS RENDERINGS: the main window's picture on the screen at the
+# session's DPI, against the build's renderings (the folder RENDERINGS, background-100.png and up).
+# Widened and made taller, the window shows the picture over its layout pixels, no more and
+# no less (825 x 600 device pixels at 144 dpi), and the background colour beyond. Where a
+# rendering has the session's scale, the picture is that rendering pixel for pixel, wherever no
+# control lies, so that at 96 dpi it is what it always was, and at 192 an edge goes from one
 # colour to the other between two device pixels. Between scales (120 dpi) it is the next larger
 # rendering scaled down.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 renderings=$1
 start_lotto
 main=$window
 xdotool windowsize --sync "$main" "$((620 * dpi / 96))" "$((560 * dpi / 96))"
 park_pointer
-sleep 0.5 # the repaint of what widening uncovered
 shot=$session_dir/main.png
 photograph_window "$main" "$shot"
 

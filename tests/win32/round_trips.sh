@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# round_trips.sh LANE LOTTO_EXE HOST_TOOLS [ROUND_TRIPS]: ROUND_TRIPS (by default 200) clicks on
+# round_trips.sh LOTTO_EXE HOST_TOOLS [ROUND_TRIPS]: ROUND_TRIPS (by default 200) clicks on
 # "Help/About" and "Main", each window awaited on the screen, with a draw after each; the
 # resident set of lotto.exe over the last 20 stays within 1 MiB of what it was over the 20 after
 # the first ten: loading a window again makes nothing anew that the last unload did not free.
 # The lowest reading of each stretch counts, since a window's surface of about 1 MB may be made
 # before the last one is freed.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 round_trips=${1:-200}
 allowed_growth_kib=1024
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# switching.sh LANE LOTTO_EXE HOST_TOOLS HELP_TEXT: "Help/About" leaves no main window behind
+# switching.sh LOTTO_EXE HOST_TOOLS HELP_TEXT: "Help/About" leaves no main window behind
 # and opens the help window with the focus in the help text, which a user copies out whole;
 # "Main" brings back a main window with empty boxes and the focus in the first; text typed into
 # the help box is gone the next time; "END Lotto" ends the program with status 0. HELP_TEXT is
 # the help text with its CR LF line ends, which the X clipboard ends by LF alone.
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/lotto_exe.sh"
 expected_help_text=$session_dir/expected_help.txt
 tr -d '\r' <"$1" >"$expected_help_text"
 
@@ -45,7 +45,6 @@ main=$window
 expect_no_window "$help_title"
 park_pointer
 xdotool mousemove --window "$main" 300 10 # over the picture: the keys go to the window under it
-sleep 0.5
 photograph_window "$main" "$session_dir/main.png"
 for n in 2 3 4 5 6; do
     box_shows_nothing "$n" || fail "expected box $n empty after \"Main\"; it shows something"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# upgrade.sh LANE LOTTO_EXE HOST_TOOLS BUILD_DIR VERSION INSTALLATION_REPORT: an installer
+# upgrade.sh LOTTO_EXE HOST_TOOLS BUILD_DIR VERSION INSTALLATION_REPORT: an installer
 # replaces the Lotto 2.0 installed before it in place, so that the list of installed programs
 # shows one entry and one lotto.exe is installed: one of the next version does; another build of
 # the same VERSION is the same package, the same product, and installs again over it; an older

@@ -1,13 +1,13 @@
-# Sourced by the scripts next to it: a private Xvfb display with one lotto on it, and a cleanup
-# that always runs (lotto_windows.sh finds, clicks and photographs its windows).
+# Sourced by the scripts next to it: a private X server (tests/harness/x_server.sh) with one lotto
+# on it, and a cleanup that always runs (lotto_windows.sh finds, clicks and photographs its
+# windows).
 
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../harness/x_server.sh"
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-xvfb.XXXXXX")
 lotto_log=$session_dir/lotto.log
-xvfb_pid=
 screen_size= # of the display, WxH, set by start_session
 
 end_session()
@@ -19,16 +19,13 @@ end_session()
         kill "$lotto_pid" 2>/dev/null
         wait "$lotto_pid" 2>/dev/null
     fi
-    if [ -n "$xvfb_pid" ]; then
-        if [ "$status" -ne 0 ] && ! running "$xvfb_pid"; then
-            echo "Xvfb had ended before the cleanup" >&2
-        fi
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+    if [ "$status" -ne 0 ] && [ -s "$session_dir/x_server.pid" ] && ! x_server_running "$session_dir"; then
+        echo "Xvfb had ended before the cleanup" >&2
     fi
+    stop_x_server "$session_dir"
     if [ "$status" -ne 0 ]; then
         local log
-        for log in "$lotto_log" "$session_dir/xvfb.log"; do
+        for log in "$lotto_log" "$session_dir/x_server.log"; do
             if [ -s "$log" ]; then
                 echo "--- $(basename "$log"):" >&2
                 cat "$log" >&2
@@ -39,8 +36,6 @@ end_session()
 }
 trap end_session EXIT
 trap 'exit 1' INT TERM
-
-display_open() { grep -qs '^[0-9][0-9]*$' "$session_dir/display"; }
 
 # start_session LOTTO [SETTING...]: a fresh 24-bit display, then lotto on it with its main window
 # up. By default the display is of the density the layout tables assume. A SETTING makes it
@@ -64,18 +59,8 @@ start_session()
         *) fail "expected Xft.dpi=N, screen=WxH, monitor=GEOMETRY or VAR=value as a setting, not \"$setting\"" ;;
         esac
     done
-    # -displayfd: Xvfb takes the first free display number and writes it there once it accepts
-    # clients, so tests run side by side without agreeing on numbers. -noreset: by default the
-    # server resets whenever its last client leaves, and a client connecting during that reset
-    # is cut off; the window polls below come and go while lotto is still connecting.
     [ -n "$screen_size" ] || screen_size=$(scaled "$scale" 800x600)
-    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -dpi 96 -nolisten tcp -noreset \
-        3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    within 10 display_open ||
-        fail "expected Xvfb to open a display within 10 s; it did not. Xvfb wrote: $(cat "$session_dir/xvfb.log")"
-    DISPLAY=:$(cat "$session_dir/display")
-    export DISPLAY
+    start_x_server "$session_dir" "$screen_size"
     local i
     for i in "${!monitors[@]}"; do
         xrandr --setmonitor "monitor-$i" "${monitors[$i]}" "$([ "$i" -eq 0 ] && echo screen || echo none)" >/dev/null ||

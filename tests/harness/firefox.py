@@ -13,7 +13,7 @@ import threading
 
 import websockets
 
-from browsers import Browser, centre_of
+from browsers import Browser
 
 # Nothing of Firefox's own on the network: no updates, experiments, safe browsing, telemetry or
 # connectivity checks, no prefetching.
@@ -54,6 +54,7 @@ class Firefox(Browser):
     name = "firefox"
 
     def __init__(self, socket, loop):
+        super().__init__()
         self._socket = socket
         self._loop = loop
         self._next = 0
@@ -75,6 +76,9 @@ class Firefox(Browser):
     def navigate(self, url):
         self.command("browsingContext.navigate", context=self.context, url=url, wait="complete")
 
+    def reload(self):
+        self.command("browsingContext.reload", context=self.context, wait="complete")
+
     def evaluate(self, expression):
         result = self.command("script.evaluate", expression=f"(async () => JSON.stringify(await ({expression})))()",
                               target={"context": self.context}, awaitPromise=True)
@@ -82,18 +86,12 @@ class Firefox(Browser):
             raise BidiError(result["exceptionDetails"]["text"])
         return json.loads(result["result"]["value"]) if result["result"]["type"] == "string" else None
 
-    def _pointer(self, kind, css):
-        x, y = self.evaluate(centre_of(css))
+    def pointer_at(self, kind, target):
+        x, y = target["point"]
         self.command("input.performActions", context=self.context, actions=[
             {"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
                 {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
                 {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
-
-    def click_on(self, css):
-        self._pointer("mouse", css)
-
-    def tap_on(self, css):
-        self._pointer("touch", css)
 
     def press(self, *keys):
         actions = []
@@ -107,10 +105,13 @@ class Firefox(Browser):
         self.command("input.performActions", context=self.context,
                      actions=[{"type": "key", "id": "keyboard", "actions": actions}])
 
-    def set_viewport(self, width, height, touch=False):
+    def resize(self, width, height, touch, scale):
         # Whether the page sees a touch screen is set as Firefox starts (open_browser); its taps are
         # touch input either way.
         self.command("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height})
+
+    def window(self):
+        return self.context
 
     def windows(self):
         return [context["context"] for context in self.command("browsingContext.getTree")["contexts"]]

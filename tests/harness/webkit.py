@@ -1,5 +1,5 @@
-"""WebKitGTK's MiniBrowser through Selenium and WebKitWebDriver, for the web tests: on an Xvfb
-display of its own, stopped by its PID, with a fresh profile in a scratch home.
+"""WebKitGTK's MiniBrowser through Selenium and WebKitWebDriver: on an X server of its own
+(x_server.sh), with a fresh profile in a scratch home.
 MiniBrowser's window is never narrower than about 450 CSS pixels, so a narrower viewport is a
 frame of that size in a page of the test's own: the site in the frame sees the frame's width in
 its media and container rules. Its desktop has no touch screen, and a tap is a click."""
@@ -7,7 +7,6 @@ import contextlib
 import inspect
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
@@ -18,8 +17,11 @@ from urllib.parse import urlencode
 from selenium import webdriver
 from selenium.webdriver.common.by import By
 
+from browsers import until
 from selenium_browser import SeleniumBrowser
 from site_server import serving
+
+X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x_server.sh")
 
 # Narrower than this, the viewport is a frame's.
 NARROWEST_WINDOW = 500
@@ -50,23 +52,19 @@ def _minibrowser():
 
 
 @contextlib.contextmanager
-def _xvfb(folder, size="1600x1200"):
-    """Yields the name of a new Xvfb display (":N", the first free number), stopped by its PID."""
-    read, write = os.pipe()
-    with open(f"{folder}/xvfb.log", "w", encoding="utf-8") as log:
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-dpi", "96",
-                                   "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stdout=log, stderr=log)
-    os.close(write)
+def _x_server(folder, size="1600x1200"):
+    """Yields the name of a new X server's display (":N"), which ends with the context."""
+    server = subprocess.Popen(["bash", X_SERVER, folder, size], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              text=True)
     try:
-        with os.fdopen(read) as numbers:
-            number = numbers.readline().strip()
-        if not number.isdigit():
-            with open(f"{folder}/xvfb.log", encoding="utf-8") as log:
-                raise RuntimeError(f"Xvfb opened no display: {log.read()}")
-        yield f":{number}"
+        display = server.stdout.readline().strip()
+        if not display.startswith(":"):
+            raise RuntimeError("no X server for MiniBrowser (x_server.sh said why above)")
+        yield display
     finally:
-        os.kill(server.pid, signal.SIGTERM)
-        server.wait(timeout=10)
+        server.stdin.close()  # which ends it
+        server.wait(timeout=30)
+        server.stdout.close()
 
 
 def _webkit_driver(options):
@@ -90,6 +88,7 @@ class WebKit(SeleniumBrowser):
         super().__init__(driver)
         self._framing_address = framing_address
         self._frame = None
+        self._around = [0, 0]
 
     def navigate(self, url):
         if not self._frame:
@@ -103,37 +102,43 @@ class WebKit(SeleniumBrowser):
             check();""")
         self.driver.switch_to.frame(self.driver.find_element(By.TAG_NAME, "iframe"))
 
-    def tap_on(self, css):
-        self.click_on(css)
+    def pointer_at(self, kind, target):
+        super().pointer_at("mouse", target)
 
-    def set_viewport(self, width, height, touch=False):
+    def resize(self, width, height, touch, scale):
         self._frame = (width, height) if width < NARROWEST_WINDOW else None
         wanted = [NARROWEST_WINDOW if self._frame else width, height]
-        # The window is the viewport and what MiniBrowser draws around it. MiniBrowser resizes
-        # its window and then its page when it gets to them, so the viewport is read once it is
-        # the one wanted or has stopped changing, and the window is corrected by what is missing.
         self.driver.switch_to.default_content()
-        window = wanted
-        for _ in range(3):
+        # The window is the viewport and what MiniBrowser draws around it, and MiniBrowser resizes
+        # its page some time after its window: the window is made that much larger than the
+        # viewport wanted, and the viewport awaited. Should it never come, what MiniBrowser draws
+        # around its page is measured again and the window made again.
+        for _ in range(2):
+            window = [size + around for size, around in zip(wanted, self._around)]
             self.driver.set_window_size(*window)
-            inner = self._viewport_once_settled(wanted)
-            if inner == wanted:
+            try:
+                until(self._sizes, 20, f"MiniBrowser's viewport was not {wanted}", lambda sizes: sizes[:2] == wanted)
                 return
-            window = [size + want - got for size, want, got in zip(window, wanted, inner)]
-        raise RuntimeError(f"MiniBrowser's viewport is {inner[0]} x {inner[1]}, not {wanted[0]} x {wanted[1]}")
+            except AssertionError:
+                self._around = self._measure_around(window)
+        raise RuntimeError(f"MiniBrowser's viewport is {self._sizes()[:2]}, not {wanted}")
 
-    def _viewport_once_settled(self, wanted, steady_for=1.0, at_most=10.0):
-        """The viewport's size, once it is wanted or has not changed for steady_for seconds."""
-        started = time.monotonic()
-        last, since = None, started
-        while True:
-            inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-            now = time.monotonic()
-            if inner != last:
-                last, since = inner, now
-            if inner == wanted or now - since >= steady_for or now - started >= at_most:
-                return inner
+    def _sizes(self):
+        """The viewport's width and height, then the window's."""
+        return self.driver.execute_script("return [innerWidth, innerHeight, outerWidth, outerHeight]")
+
+    def _measure_around(self, window, steady_for=1.0):
+        """What MiniBrowser draws around its page, width and height, in a window of that size: once
+        the window has that size, the viewport is taken once it has not changed for steady_for
+        seconds."""
+        until(self._sizes, 20, f"MiniBrowser's window was not {window}", lambda sizes: sizes[2:] == window)
+        last, since = None, time.monotonic()
+        while time.monotonic() - since < steady_for:
+            sizes = self._sizes()
+            if sizes != last:
+                last, since = sizes, time.monotonic()
             time.sleep(0.05)
+        return [outer - inner for inner, outer in zip(last[:2], last[2:])]
 
     def run_before_each_document(self, source):
         raise unittest.SkipTest("WebKitWebDriver runs no script of the test's before a page's own")
@@ -143,7 +148,7 @@ class WebKit(SeleniumBrowser):
 def open_browser(width=800, height=700, touch=False):
     """Yields a WebKit whose viewport is width x height; its desktop has no touch screen."""
     with tempfile.TemporaryDirectory(prefix="lotto-webkit-") as scratch, contextlib.ExitStack() as stack:
-        display = stack.enter_context(_xvfb(scratch))
+        display = stack.enter_context(_x_server(scratch))
         os.makedirs(f"{scratch}/framing")
         with open(f"{scratch}/framing/index.html", "w", encoding="utf-8") as page:
             page.write(FRAMING_PAGE)
@@ -166,5 +171,7 @@ def open_browser(width=800, height=700, touch=False):
             os.environ.update(saved)
         stack.callback(driver.quit)
         browser = WebKit(driver, framing_address)
+        browser.driver.set_window_size(width, height)
+        browser._around = browser._measure_around([width, height])
         browser.set_viewport(width, height)
         yield browser

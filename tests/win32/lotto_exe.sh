@@ -1,22 +1,18 @@
 # shellcheck shell=bash source-path=SCRIPTDIR
-# Sourced by the wine tests, each run as SCRIPT LANE LOTTO_EXE HOST_TOOLS [ITS OWN ARGUMENTS]:
-# lotto.exe under wine on the lane's display and prefix (wine_lane.sh), how a test reads what a
-# box holds through the clipboard, and a cleanup that always runs. lotto_windows.sh finds, clicks
-# and photographs the windows; under wine the X window of a top-level window is its client area.
+# Sourced by the wine tests, each run in a wine session (tests/harness/wine_session.sh run) as
+# SCRIPT LOTTO_EXE HOST_TOOLS [ITS OWN ARGUMENTS]: lotto.exe under wine on the session's display
+# and prefix, how a test reads what a box holds through the clipboard, and a cleanup that always
+# runs. lotto_windows.sh finds, clicks and photographs the windows; under wine the X window of a
+# top-level window is its client area.
 
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
 
-lane=$1
-lotto_exe=$2
-host_tools=$3
-shift 3
-[ -d "$lane/prefix" ] || fail "expected a wine lane at $lane; wine_lane.sh start makes it"
-export WINEPREFIX=$lane/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-DISPLAY=:$(cat "$lane/display")
-export DISPLAY
-dpi=$(cat "$lane/dpi")
+[ -n "${LOTTO_WINE_DPI:-}" ] || fail "expected to run in a wine session: tests/harness/wine_session.sh run SESSION $0 ..."
+lotto_exe=$1
+host_tools=$2
+shift 2
+dpi=$LOTTO_WINE_DPI
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-wine.XXXXXX")
 lotto_log=$session_dir/lotto.log
 clipboard=$host_tools/clipboard
@@ -26,7 +22,7 @@ end_session()
     local status=$?
     set +e
     trap '' PIPE
-    # The lane's next test starts from a screen without lotto: the started process is the
+    # The session's next test starts from a screen without lotto: the started process is the
     # program's own, and ending it takes its windows.
     if [ -n "$lotto_pid" ] && [ -z "$lotto_status" ]; then
         kill "$lotto_pid" 2>/dev/null
@@ -41,11 +37,11 @@ end_session()
 trap end_session EXIT
 trap 'exit 1' INT TERM
 
-# at_dpi WxH: the size WxH of 96 dpi at the lane's DPI, rounded as lotto.exe rounds its twips
+# at_dpi WxH: the size WxH of 96 dpi at the session's DPI, rounded as lotto.exe rounds its twips
 # (a half pixel up).
 at_dpi() { echo "$(((${1%x*} * 15 * dpi + 720) / 1440))x$(((${1#*x} * 15 * dpi + 720) / 1440))"; }
 
-# The windows' sizes at the lane's DPI, for the scripts that source this.
+# The windows' sizes at the session's DPI, for the scripts that source this.
 main_size=$(at_dpi "$main_size") help_size=$(at_dpi "$help_size")
 
 # start_lotto: lotto.exe started as a user starts it, with its main window up.
@@ -77,13 +73,6 @@ text_of()
     cat "$session_dir/text"
 }
 
-# photograph_window WINDOW FILE: the client area of WINDOW as the screen shows it.
-photograph_window()
-{
-    photograph "$session_dir/screen.png"
-    crop "$session_dir/screen.png" "$1" "$2"
-}
-
 # pixel_at PICTURE X Y: the colour of device pixel X, Y as "srgb(R,G,B)". The picture is read
 # once into raw pixels beside it, which every later look reads from.
 pixel_at()
@@ -95,5 +84,5 @@ pixel_at()
     echo "srgb($r,$g,$b)"
 }
 
-# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the lane's DPI.
+# colour_at PICTURE X Y: the colour at X, Y of 96 dpi, at the session's DPI.
 colour_at() { pixel_at "$1" $(($2 * dpi / 96)) $(($3 * dpi / 96)); }
