@@ -2,11 +2,11 @@
 # Sourced by the wine tests, each run in a wine session (tests/harness/wine_session.sh run) as
 # SCRIPT LOTTO_EXE HOST_TOOLS [ITS OWN ARGUMENTS]: lotto.exe under wine on the session's display
 # and prefix, how a test reads what a box holds through the clipboard, and a cleanup that always
-# runs. lotto_windows.sh finds, clicks and photographs the windows; under wine the X window of a
+# runs. running_lotto.sh finds, clicks and photographs the windows; under wine the X window of a
 # top-level window is its client area.
 
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/running_lotto.sh"
 
 [ -n "${LOTTO_WINE_DPI:-}" ] || fail "expected to run in a wine session: tests/harness/wine_session.sh run SESSION $0 ..."
 lotto_exe=$1

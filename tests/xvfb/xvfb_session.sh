@@ -1,9 +1,9 @@
 # Sourced by the scripts next to it: a private X server (tests/harness/x_server.sh) with one lotto
-# on it, and a cleanup that always runs (lotto_windows.sh finds, clicks and photographs its
+# on it, and a cleanup that always runs (running_lotto.sh finds, clicks and photographs its
 # windows).
 
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/lotto_windows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/running_lotto.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../harness/x_server.sh"
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/lotto-xvfb.XXXXXX")
