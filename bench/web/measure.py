@@ -375,11 +375,14 @@ def main(site, bare_page, rounds, phone_rounds):
     total = sum(sizes.values())
     print(f"first paint needs, brotli: {total / 1000:.1f} KB (" +
           ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
-    missed = [ratio for ratio in ratios if ratio > 1.10]
-    if missed or press_ratio > 1.30 or total > 100_000 or not controlled:
-        print("missed: first paint within 1.10 of the bare page's, on the phone too, and of the page's without its "
-              "script; Draw ALL taking effect on the phone within 1.30 of the bare page's first paint; at most "
-              "100 KB; warm from the workers", file=sys.stderr)
+    missed = [what for what, failed in (
+        ("a first paint within 1.10 of the bare page's (cold, warm, on the phone) and of the page's without its script",
+         any(ratio > 1.10 for ratio in ratios)),
+        ("Draw ALL taking effect on the phone within 1.30 of the bare page's first paint", press_ratio > 1.30),
+        ("at most 100 KB for the first paint", total > 100_000),
+        ("warm loads served by their workers", not controlled)) if failed]
+    if missed:
+        print("missed: " + "; ".join(missed), file=sys.stderr)
         return 1
     return 0
 
