@@ -9,6 +9,7 @@ import gzip
 import http.server
 import os
 import sys
+import urllib.parse
 
 
 @functools.lru_cache(maxsize=64)
@@ -47,6 +48,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         """Sends the file asked for gzipped, where it is of a kind worth it and the browser takes
         gzip; False otherwise, for the plain handler to answer."""
         path = self.translate_path(self.path)
+        # A folder's address ("/") is its index.html, compressed as that page is at its own.
+        if urllib.parse.urlsplit(self.path).path.endswith("/"):
+            path = os.path.join(path, "index.html")
         if (not path.endswith(self.compressed_kinds) or not os.path.isfile(path) or
                 "gzip" not in self.headers.get("Accept-Encoding", "")):
             return False
