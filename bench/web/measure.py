@@ -194,9 +194,8 @@ PRESS_EVERY = 0.1  # seconds: a person pressing again and again, ten times a sec
 # From before the page's own scripts, after MEASURE_FIRST_PAINT: the times, from navigation, of the
 # first paints of the text and the picture, when "Draw ALL" enters the page, when a press first
 # lands on it (whatever the page then makes of it), and of the first frame at which all six boxes
-# show a number; each reported to the benchmark as
-# it happens, through the protocol's binding benchReport. In a block of its own, so that none of
-# its names can clash with the page's.
+# show a number; each reported to the benchmark as it happens, through the protocol's binding
+# benchReport. In a block of its own, so that none of its names can clash with the page's.
 MEASURE_PRESSES = """{
     const times = {};
     const report = (what, time) => {
@@ -333,8 +332,6 @@ def main(site, bare_page, rounds, phone_rounds):
             statistics.median(cold_times["bare"])),
         row(f"first paint, warm, median ms ({rounds} runs)", statistics.median(warm_times["ours"]),
             statistics.median(warm_times["bare"])),
-    ]
-    ratios += [
         row("first paint, cold, beside the page without its script, ms", statistics.median(cold_times["ours"]),
             statistics.median(cold_times["script_free"])),
         row("first paint, warm, beside the page without its script, ms", statistics.median(warm_times["ours"]),
