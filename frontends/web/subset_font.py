@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Cuts a font for the site to the characters a command prints, without its hinting:
+"""Cuts a font for the site to the characters a command prints:
 subset_font.py SOURCE OUT.ttf FROM TO -- COMMAND...
 Where FROM is not empty, the cut's names say TO where they said FROM (a font whose licence
 reserves its name for the unchanged font). The cut keeps no timestamp of its own, so that the same
@@ -17,9 +17,6 @@ def main(source, out, before, after, separator, *command):
     assert separator == "--", __doc__
     characters = subprocess.run(command, check=True, capture_output=True, text=True).stdout.replace("\n", "")
     options = subset.Options()
-    # No hinting: phones and today's browsers draw outlines without it, and Liberation's hints
-    # are most of a cut's bytes.
-    options.hinting = False
     font = subset.load_font(source, options)
     font.recalcTimestamp = False
     subsetter = subset.Subsetter(options)
