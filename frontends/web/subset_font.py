@@ -17,6 +17,8 @@ def main(source, out, before, after, separator, *command):
     assert separator == "--", __doc__
     characters = subprocess.run(command, check=True, capture_output=True, text=True).stdout.replace("\n", "")
     options = subset.Options()
+    # The hinting stays, though it is most of a cut's bytes: without it WebKitGTK lays the text out
+    # wider, and the help text no longer fits its box.
     font = subset.load_font(source, options)
     font.recalcTimestamp = False
     subsetter = subset.Subsetter(options)
