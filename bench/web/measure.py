@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The web benchmark (run.sh builds the site first): measure.py SITE BARE_PAGE ROUNDS PHONE_ROUNDS.
+"""The web benchmark (run.sh builds the site first): measure.py SITE BARE ROUNDS PHONE_ROUNDS.
 
-Serves the site and, beside its files, the bare page (BARE_PAGE, the build's bare.html: the main
-window's form as static HTML in the same faces, CSS and picture, no WebAssembly) from one server
-on 127.0.0.1, and measures in headless Chromium, the pages interleaved:
+Serves the site and, beside its files, the bare page (the folder BARE: the build's bare.html, the
+main window's form as static HTML in the same faces, CSS and picture, no WebAssembly, with the
+stylesheet and faces it links) from one server on 127.0.0.1, and measures in headless Chromium,
+the pages interleaved:
 - from navigation to the first paint that shows all its controls in their faces: cold (a new
   browser profile for each load, once the browser has started) and warm (the same browser again:
   the site from its worker's cache, the bare page from the HTTP cache); also for the site without
@@ -13,16 +14,15 @@ on 127.0.0.1, and measures in headless Chromium, the pages interleaved:
 - a "Draw ALL" click inside the page until the six boxes hold their numbers, beside six plain
   value assignments on the bare page;
 - a slow phone's first visit (a new profile, its network and processor slowed through the
-  DevTools protocol): the first paints of the text and of the picture as above, and how soon
-  "Draw ALL", pressed over and over from the moment it is on the page, fills the six boxes, beside
-  the bare page's first paint;
+  DevTools protocol): the first paints of the text and of the picture as above, also of the
+  script-free copy, and how soon "Draw ALL", pressed over and over from the moment it is on the
+  page, fills the six boxes, beside the bare page's first paint;
 - the brotli size of everything the first paint needs.
 Prints one table; exits with status 1 when a first paint misses 1.10 times the bare page's or the
 script-free copy's, Draw ALL on the phone takes effect later than 1.30 times the bare page's first
 paint, or the first paint needs more than 100 KB."""
 import asyncio
 import contextlib
-import glob
 import hashlib
 import json
 import os
@@ -78,10 +78,9 @@ window.lottoFirstPaint = new Promise(resolve => {
 });"""
 
 
-def first_paint_files(site):
-    """Everything the site's first paint needs: the page, its CSS, script, module, picture and faces."""
-    faces = sorted(os.path.relpath(face, site) for face in glob.glob(f"{site}/fonts/*.woff2"))
-    return ["index.html", "lotto.css", "lotto.js", "lotto.wasm", "background.svg"] + faces
+# Everything the site's first paint needs: the page, with its style and faces, its script, module
+# and picture.
+FIRST_PAINT_FILES = ["index.html", "lotto.js", "lotto.wasm", "background.svg"]
 
 # The site's page without what runs the program: its script, and the module's preload.
 PROGRAM_TAGS = re.compile(rb'<script\b[^>]*></script>\n?|<link\b[^>]*lotto\.wasm[^>]*>\n?')
@@ -280,9 +279,9 @@ def phone(pages, rounds):
     """Each page's first visits under the phone's conditions, interleaved, a new profile each."""
     with new_browser() as browser:
         centres = [draw_all_centre(browser, address) for address in pages.values()]
-    if centres[0] != centres[1]:
-        raise RuntimeError(f"Draw ALL is not at the same place on both pages: {centres}")
-    wanted = {"ours": {"button", "firstPaint", "picture", "drawn"}, "bare": {"button", "firstPaint", "picture"}}
+    if any(centre != centres[0] for centre in centres):
+        raise RuntimeError(f"Draw ALL is not at the same place on every page: {centres}")
+    wanted = {name: {"button", "firstPaint", "picture"} | ({"drawn"} if name == "ours" else set()) for name in pages}
     times = {name: [] for name in pages}
     slowdowns = []
     for round in range(rounds):
@@ -301,15 +300,15 @@ def brotli_size(path):
     return len(subprocess.run(["brotli", "-c", "-q", "11", path], check=True, capture_output=True).stdout)
 
 
-def main(site, bare_page, rounds, phone_rounds):
+def main(site, bare, rounds, phone_rounds):
     rounds, phone_rounds = int(rounds), int(phone_rounds)
     with tempfile.TemporaryDirectory(prefix="lotto-bench-") as root:
         shutil.copytree(site, f"{root}/site")
-        shutil.copy(bare_page, f"{root}/site/bare.html")
+        shutil.copytree(bare, f"{root}/site", dirs_exist_ok=True)
         # The site again, in a browser without service workers (NO_WORKER).
         shutil.copytree(site, f"{root}/no-worker")
         script_free_copy(site, f"{root}/script-free")
-        sizes = {name: brotli_size(f"{site}/{name}") for name in first_paint_files(site)}
+        sizes = {name: brotli_size(f"{site}/{name}") for name in FIRST_PAINT_FILES}
         with serving(root) as address:
             pages = {"ours": address + "site/", "bare": address + "site/bare.html"}
             print(f"Cold first paint: {rounds} runs of each page, interleaved, a new profile each", file=sys.stderr)
@@ -319,7 +318,7 @@ def main(site, bare_page, rounds, phone_rounds):
             warm_times, controlled, clicks_ours, clicks_bare = warm({**pages, **others}, rounds)
             print(f"A slow phone's first visit: {phone_rounds} runs of each page, interleaved, a new profile each",
                   file=sys.stderr)
-            phone_times, slowdowns = phone(pages, phone_rounds)
+            phone_times, slowdowns = phone({**pages, "script_free": others["script_free"]}, phone_rounds)
 
     def row(what, ours, bare):
         ratio = ours / bare
@@ -356,6 +355,9 @@ def main(site, bare_page, rounds, phone_rounds):
     ratios.append(row(f"phone, first paint, median ms ({phone_rounds} runs)",
                       statistics.median(phone_times_of("ours", "firstPaint")),
                       statistics.median(phone_times_of("bare", "firstPaint"))))
+    ratios.append(row("phone, first paint, beside the page without its script, ms",
+                      statistics.median(phone_times_of("ours", "firstPaint")),
+                      statistics.median(phone_times_of("script_free", "firstPaint"))))
     row("  the picture painted, median ms", statistics.median(phone_times_of("ours", "picture")),
         statistics.median(phone_times_of("bare", "picture")))
     press_ratio = row("phone, Draw ALL took effect / bare first paint, ms", statistics.median(phone_times_of("ours", "drawn")),

@@ -17,4 +17,4 @@ phone_rounds=${PHONE_ROUNDS:-10}
 [ "$phone_rounds" -ge 5 ] 2>/dev/null || { echo "PHONE_ROUNDS must be a number of at least 5" >&2; exit 2; }
 "$here/scripts/build" web >/dev/null
 web=$here/build/web/frontends/web
-/usr/bin/python3 "$here/bench/web/measure.py" "$web/site" "$web/page/bare.html" "$rounds" "$phone_rounds"
+/usr/bin/python3 "$here/bench/web/measure.py" "$web/site" "$web/bare" "$rounds" "$phone_rounds"

@@ -2,9 +2,9 @@
 // "browserslist", with the packages in LOTTO_NPM. eslint reads the scripts (eslint.config.mjs):
 // page.js, start.js and offline.js as written, and the site's sw.js and lotto.js as the build made
 // them. lotto.js holds the other three too, so a finding in those shows twice: at its line in the
-// source, and within lotto.js. doiuse reads the site's lotto.css. Both first read a few lines of
-// known verdicts: a check that no longer sees anything (a rule that no file matches, data gone from
-// a package) fails rather than passes.
+// source, and within lotto.js. doiuse reads the style in the site's index.html. Both first read a
+// few lines of known verdicts: a check that no longer sees anything (a rule that no file matches,
+// data gone from a package) fails rather than passes.
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
@@ -84,8 +84,9 @@ async function styleFindings(css, from) {
 }
 
 async function lintStyle() {
-  const file = path.join(site, 'lotto.css');
-  const findings = await styleFindings(fs.readFileSync(file, 'utf8'), file);
+  const file = path.join(site, 'index.html');
+  const [, css] = fs.readFileSync(file, 'utf8').match(/<style>([^]*?)<\/style>/);
+  const findings = await styleFindings(css, file);
   const wrong = [];
   for (const [css, reported] of styleCases) {
     const caseFindings = await styleFindings(css, 'case.css');

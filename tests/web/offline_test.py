@@ -2,7 +2,6 @@
 """The site's worker in headless Chromium: the page loads with no network after one visit, and a
 new build takes over whole, never mixed with the one before, while a broken deployment leaves the
 build before running."""
-import glob
 import os
 import unittest
 
@@ -90,9 +89,9 @@ class Offline(unittest.TestCase):
             self.assertEqual(seen[-1], ["B", "B"])
             [cache_b] = settle(browser)
             self.assertNotEqual(cache_b, cache_a)
-            # Build C, deployed with a face missing: its worker never takes a file, B runs on.
+            # Build C, deployed with its picture missing: its worker never takes a file, B runs on.
             make_build(folder, "C")
-            os.remove(glob.glob(f"{folder}/fonts/*.woff2")[0])
+            os.remove(f"{folder}/background.svg")
             seen = []
             for _ in range(3):
                 seen.append(running_build(browser))

@@ -2,18 +2,20 @@
 """The page's own Content-Security-Policy in headless Chromium: declared by the page, strict, in
 force, and never broken by the page itself; every request to the page's own origin; nothing stored,
 and nothing left in the page's global scope."""
+import base64
+import hashlib
 import json
 import unittest
 from urllib.parse import urlsplit
 
 from browsers import BrowserTest
 
+# And style-src: the page's own style alone, by its digest.
 POLICY = {
     "default-src": ["'none'"],
     "script-src": ["'self'", "'wasm-unsafe-eval'"],
-    "style-src": ["'self'"],
     "img-src": ["'self'"],
-    "font-src": ["'self'"],
+    "font-src": ["data:"],
     "connect-src": ["'self'"],
     "manifest-src": ["'self'"],
     "worker-src": ["'self'"],
@@ -44,7 +46,9 @@ class Policy(BrowserTest):
     def test_the_page_declares_a_strict_policy(self):
         declared = self.browser.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         directives = {name: values for name, *values in (part.split() for part in declared.split(";"))}
-        self.assertEqual(directives, POLICY)
+        [style] = self.browser.evaluate("[...document.querySelectorAll('style')].map(style => style.textContent)")
+        digest = base64.b64encode(hashlib.sha256(style.encode("utf-8")).digest()).decode("ascii")
+        self.assertEqual(directives, {**POLICY, "style-src": [f"'sha256-{digest}'"]})
 
     def test_nothing_the_page_does_breaks_the_policy(self):
         self.use_every_window()
@@ -70,8 +74,10 @@ class Policy(BrowserTest):
         self.load()
         self.use_every_window()
         requests = [json.loads(entry["message"])["message"] for entry in self.browser.log("performance")]
+        # The faces' data: URLs are read from the page itself; they go nowhere.
         sent = [(event["params"]["request"]["method"], event["params"]["request"]["url"])
-                for event in requests if event["method"] == "Network.requestWillBeSent"]
+                for event in requests if event["method"] == "Network.requestWillBeSent"
+                and urlsplit(event["params"]["request"]["url"]).scheme != "data"]
         origin = urlsplit(self.address).netloc
         self.assertTrue(sent)
         self.assertEqual([(method, url) for method, url in sent if method != "GET" or urlsplit(url).netloc != origin], [])

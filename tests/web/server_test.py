@@ -17,7 +17,7 @@ class Server(unittest.TestCase):
         with serving(SITE) as address:
             for path, file, encoding in (("", "index.html", "gzip"), ("index.html", "index.html", "gzip"),
                                          ("lotto.js", "lotto.js", "gzip"),
-                                         ("fonts/comic-neue-bold.woff2", "fonts/comic-neue-bold.woff2", None)):
+                                         ("icons/lotto-192.png", "icons/lotto-192.png", None)):
                 with self.subTest(path=path):
                     request = urllib.request.Request(address + path, headers={"Accept-Encoding": "gzip"})
                     with urllib.request.urlopen(request) as response:
