@@ -15,8 +15,8 @@ def main(page, css, faces, output):
     with open(css, encoding="utf-8") as source:
         style = source.read()
 
-    def data_url(face):
-        with open(os.path.join(faces, face[1]), "rb") as woff2:
+    def data_url(named):
+        with open(os.path.join(faces, named[1]), "rb") as woff2:
             return 'url("data:font/woff2;base64,' + base64.b64encode(woff2.read()).decode("ascii") + '")'
 
     style = re.sub(r'url\("fonts/([\w-]+\.woff2)"\)', data_url, style)

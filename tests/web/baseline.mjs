@@ -85,8 +85,8 @@ async function styleFindings(css, from) {
 
 async function lintStyle() {
   const file = path.join(site, 'index.html');
-  const [, css] = fs.readFileSync(file, 'utf8').match(/<style>([^]*?)<\/style>/);
-  const findings = await styleFindings(css, file);
+  const [, style] = fs.readFileSync(file, 'utf8').match(/<style>([^]*?)<\/style>/);
+  const findings = await styleFindings(style, file);
   const wrong = [];
   for (const [css, reported] of styleCases) {
     const caseFindings = await styleFindings(css, 'case.css');
