@@ -2,8 +2,7 @@
 """Puts the site's style into its page: inline_style.py PAGE CSS FACES OUTPUT.
 Writes PAGE to OUTPUT with @LOTTO_STYLE@ replaced by CSS, in which each face named as
 url("fonts/NAME.woff2") is the file FACES/NAME.woff2 as a data: URL, and @LOTTO_STYLE_DIGEST@ by
-that style's SHA-256, as the page's policy names the one inline style it lets in. The page then
-paints from its own bytes, without a round trip for its style and faces."""
+that style's SHA-256, as the page's policy names the one inline style it lets in."""
 import base64
 import hashlib
 import os
